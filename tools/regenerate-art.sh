@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Regenerates every picture of the course from its committed sources.
+#
+#   assets/photos/NAME.pov    POV-Ray scene; its first line reads "// size W H"
+#                             and it renders to assets/photos/NAME.png
+#   assets/figures/NAME.svg   drawing or composition (it may embed the photos
+#                             with <image href="../photos/NAME.png">); renders
+#                             to NAME.png at its own size and NAME@2x.png at
+#                             twice that size
+#   assets/icons/NAME.svg     same as the figures
+#
+# The rendered PNGs are committed, so building the program never needs the
+# renderers. Options:
+#   --no-photos        skip the POV-Ray stage (compose from the committed photos)
+#   --only PATTERN     only sources whose base name matches the shell PATTERN
+#   --out DIR          write the figures' PNGs to DIR instead of beside the SVGs
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+assets="$root/assets"
+photos=1
+only='*'
+out=''
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --no-photos) photos=0 ;;
+    --only) only="$2"; shift ;;
+    --out) out="$2"; shift ;;
+    -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
+    *) echo "regenerate-art: unknown option $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+# 1. Photographs.
+if [ "$photos" = 1 ]; then
+  if command -v povray >/dev/null 2>&1; then
+    for scene in "$assets"/photos/*.pov; do
+      [ -e "$scene" ] || continue
+      name=$(basename "$scene" .pov)
+      # shellcheck disable=SC2053
+      [[ $name == $only ]] || continue
+      read -r _ _ w h < <(head -n 1 "$scene")
+      echo "render  photos/$name.png (${w}x${h})"
+      (cd "$assets/photos" && povray +I"$name.pov" +O"$name.png" +W"$w" +H"$h" \
+          +A0.1 +AM2 +R3 +Q9 -D -P +FN24 Output_Alpha=off +L"$assets/photos" \
+          >"/tmp/povray-$name.log" 2>&1) || {
+        echo "regenerate-art: povray failed on $name.pov, see /tmp/povray-$name.log" >&2
+        exit 1
+      }
+    done
+  else
+    echo "regenerate-art: povray is not installed (apt-get install povray);" \
+         "keeping the committed photographs and composing from them" >&2
+  fi
+fi
+
+# 2. Drawings and compositions.
+if ! command -v rsvg-convert >/dev/null 2>&1; then
+  echo "regenerate-art: rsvg-convert is missing (apt-get install librsvg2-bin)" >&2
+  exit 1
+fi
+svg_size() {
+  # Width and height of the root <svg> element, in pixels.
+  python3 - "$1" <<'PY'
+import sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+print(int(float(root.get('width'))), int(float(root.get('height'))))
+PY
+}
+for svg in "$assets"/figures/*.svg "$assets"/icons/*.svg; do
+  [ -e "$svg" ] || continue
+  name=$(basename "$svg" .svg)
+  # shellcheck disable=SC2053
+  [[ $name == $only ]] || continue
+  dir=${out:-$(dirname "$svg")}
+  mkdir -p "$dir"
+  read -r w h < <(svg_size "$svg")
+  kind=$(basename "$(dirname "$svg")")
+  # Figures are 24-bit pictures on white; icons keep their transparency.
+  bg=(); [ "$kind" = figures ] && bg=(-b white)
+  echo "draw    $kind/$name.png (${w}x${h}, and @2x)"
+  # Relative <image> references resolve against the SVG's own folder.
+  (cd "$(dirname "$svg")" &&
+    rsvg-convert -w "$w" -h "$h" "${bg[@]}" -o "$dir/$name.png" "$name.svg" &&
+    rsvg-convert -w $((2 * w)) -h $((2 * h)) "${bg[@]}" -o "$dir/$name@2x.png" "$name.svg")
+done
