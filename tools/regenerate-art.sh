@@ -14,6 +14,7 @@
 #   --no-photos        skip the POV-Ray stage (compose from the committed photos)
 #   --only PATTERN     only sources whose base name matches the shell PATTERN
 #   --out DIR          write the figures' PNGs to DIR instead of beside the SVGs
+#   --assets DIR       take the sources from DIR instead of the project's assets
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,7 +27,8 @@ while [ $# -gt 0 ]; do
     --no-photos) photos=0 ;;
     --only) only="$2"; shift ;;
     --out) out="$2"; shift ;;
-    -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
+    --assets) assets=$(cd "$2" && pwd); shift ;;
+    -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
     *) echo "regenerate-art: unknown option $1" >&2; exit 2 ;;
   esac
   shift
