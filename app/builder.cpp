@@ -1,0 +1,196 @@
+#include "builder.h"
+
+#include "bevelpanel.h"
+#include "glyphbutton.h"
+#include "page.h"
+#include "tilededit.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace Capacitores {
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8 ? utf8 : "");
+}
+
+void setTextColour(QWidget *widget, QColor colour)
+{
+    QPalette palette = widget->palette();
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(QPalette::Active, role, colour);
+        palette.setColor(QPalette::Inactive, role, colour);
+    }
+    widget->setPalette(palette);
+}
+
+void setBackground(QWidget *widget, QColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QString assetPath(const char *asset)
+{
+    return QStringLiteral(":/assets/") + QLatin1String(asset) + QStringLiteral(".png");
+}
+
+} // namespace
+
+QString accessibleNameOf(const Control &control)
+{
+    if (control.description)
+        return text(control.description);
+    return text(control.text).trimmed();
+}
+
+Builder::Builder(Page &page)
+    : m_page(page)
+{
+}
+
+void Builder::applyFont(QWidget *widget, Font font, Font pageFont)
+{
+    const Font f = font.isSet() ? font : pageFont;
+    widget->setFont(Look::qfont(f));
+    const Colour colour = f.colour.isSet() ? f.colour : pageFont.colour;
+    if (colour.isSet())
+        setTextColour(widget, toQColor(colour));
+}
+
+QWidget *Builder::parentFor(const Control &control) const
+{
+    if (!control.parent)
+        return &m_page;
+    auto *panel = m_page.control<BevelPanel>(control.parent);
+    Q_ASSERT_X(panel, "Builder", "a control names a panel that is not built yet");
+    return panel ? static_cast<QWidget *>(panel) : &m_page;
+}
+
+QWidget *Builder::add(const Control &c)
+{
+    QWidget *parent = parentFor(c);
+    const Font pageFont = m_page.definition().page.font;
+    QWidget *widget = nullptr;
+
+    switch (c.kind) {
+    case Kind::Label: {
+        auto *label = new QLabel(text(c.text), parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        applyFont(label, c.font, pageFont);
+        if (c.background.isSet())
+            setBackground(label, toQColor(c.background));
+        const QFontMetrics metrics(label->font());
+        const QString t = label->text();
+        // Labels size themselves to their one line; a bold overhang must not clip.
+        const int width = std::max(metrics.horizontalAdvance(t), metrics.boundingRect(t).right() + 1);
+        const int px = (c.font.isSet() ? c.font : pageFont).px;
+        label->setGeometry(c.x, c.y, width, Look::lineHeight(px));
+        widget = label;
+        break;
+    }
+    case Kind::Picture: {
+        if (!c.picture || !QFile::exists(assetPath(c.picture)))
+            return nullptr; // artwork not part of this build
+        auto *label = new QLabel(parent);
+        label->setGeometry(c.x, c.y, c.w, c.h);
+        m_page.addPicture(label, c.picture);
+        widget = label;
+        break;
+    }
+    case Kind::Panel: {
+        auto *panel = new BevelPanel(parent);
+        panel->setBevel(c.bevel);
+        setBackground(panel, toQColor(c.background.isSet() ? c.background : Colours::clBtnFace));
+        applyFont(panel, c.font, pageFont);
+        panel->setCaption(text(c.text));
+        panel->setGeometry(c.x, c.y, c.w, c.h);
+        if (c.fill)
+            m_page.addFillPanel(panel);
+        widget = panel;
+        break;
+    }
+    case Kind::Button: {
+        auto *button = new GlyphButton(c.glyph, text(c.text), parent);
+        applyFont(button, c.font, pageFont);
+        button->setGeometry(c.x, c.y, c.w, c.h);
+        widget = button;
+        break;
+    }
+    case Kind::LetterButton: {
+        auto *button = new QToolButton(parent);
+        button->setText(text(c.text));
+        button->setAutoRaise(false);
+        applyFont(button, c.font, pageFont);
+        button->setGeometry(c.x, c.y, c.w, c.h);
+        widget = button;
+        break;
+    }
+    case Kind::RadioGroup: {
+        auto *group = new QGroupBox(text(c.text), parent);
+        applyFont(group, c.font, pageFont);
+        if (c.background.isSet())
+            setBackground(group, toQColor(c.background));
+        group->setGeometry(c.x, c.y, c.w, c.h);
+        widget = group;
+        break;
+    }
+    case Kind::Edit: {
+        QLineEdit *edit = c.tiled ? new TiledEdit(parent) : new QLineEdit(parent);
+        edit->setText(text(c.text));
+        applyFont(edit, c.font, pageFont);
+        // Results are written into disabled fields: keep them in their colour.
+        const Font f = c.font.isSet() ? c.font : pageFont;
+        if (f.colour.isSet()) {
+            QPalette palette = edit->palette();
+            palette.setColor(QPalette::Disabled, QPalette::Text, toQColor(f.colour));
+            edit->setPalette(palette);
+        }
+        edit->setGeometry(c.x, c.y, c.w, c.h);
+        widget = edit;
+        break;
+    }
+    }
+
+    widget->setObjectName(QLatin1String(c.name));
+    widget->setAccessibleName(accessibleNameOf(c));
+    if (c.tab > 0) {
+        widget->setFocusPolicy(Qt::StrongFocus);
+        m_tabStops.emplace_back(c.tab, widget);
+    } else if (c.kind != Kind::Edit && c.kind != Kind::RadioGroup) {
+        widget->setFocusPolicy(Qt::NoFocus);
+    }
+    widget->setEnabled(c.enabled);
+    if (!c.visible)
+        widget->hide();
+    return widget;
+}
+
+void Builder::addAll(std::span<const Control> controls)
+{
+    for (const Control &control : controls)
+        add(control);
+}
+
+void Builder::finish()
+{
+    std::stable_sort(m_tabStops.begin(), m_tabStops.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (size_t i = 1; i < m_tabStops.size(); ++i)
+        QWidget::setTabOrder(m_tabStops[i - 1].second, m_tabStops[i].second);
+    if (!m_tabStops.empty())
+        m_tabStops.front().second->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace Capacitores

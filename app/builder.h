@@ -1,0 +1,38 @@
+// Turns rows of a page table into widgets on the page.
+#pragma once
+
+#include "pagedef.h"
+
+#include <vector>
+
+class QWidget;
+
+namespace Capacitores {
+
+class Page;
+
+class Builder
+{
+public:
+    explicit Builder(Page &page);
+
+    QWidget *add(const Control &control);
+    void addAll(std::span<const Control> controls);
+    // Sets the keyboard order and gives the first stop the focus.
+    void finish();
+
+    // The widget a control of this kind and font would be, for reuse by
+    // family classes that create extra widgets of their own.
+    static void applyFont(QWidget *widget, Font font, Font pageFont);
+
+private:
+    QWidget *parentFor(const Control &control) const;
+
+    Page &m_page;
+    std::vector<std::pair<int, QWidget *>> m_tabStops;
+};
+
+// Accessible name for a control: its description, else its text.
+QString accessibleNameOf(const Control &control);
+
+} // namespace Capacitores

@@ -1,0 +1,79 @@
+#include "course.h"
+
+#include "../pages/pages.h"
+#include "navigation.h"
+#include "page.h"
+
+#include <QAbstractButton>
+
+namespace Capacitores {
+
+namespace {
+
+constexpr const PageDef *pageTable[Course::pageCount] = {
+    &Pages::form1,  &Pages::form2,  &Pages::form3,  &Pages::form4,  &Pages::form5,
+    &Pages::form6,  &Pages::form7,  &Pages::form8,  &Pages::form9,  &Pages::form10,
+    &Pages::form11, &Pages::form12, &Pages::form13, &Pages::form14, &Pages::form15,
+    &Pages::form16, &Pages::form17, &Pages::form18, &Pages::form19, &Pages::form20,
+    &Pages::form21, &Pages::form22, &Pages::form23, &Pages::form24, &Pages::form25,
+    &Pages::form26, &Pages::form27, &Pages::form28, &Pages::form29, &Pages::form30,
+    &Pages::form31, &Pages::form32, &Pages::form33, &Pages::form34, &Pages::form35,
+    &Pages::form36, &Pages::form37, &Pages::form38, &Pages::form39, &Pages::form40,
+};
+
+} // namespace
+
+std::span<const PageDef *const> Course::catalogue()
+{
+    return pageTable;
+}
+
+Course::Course()
+{
+    for (int i = 0; i < pageCount; ++i)
+        m_pages[size_t(i)] = createPage(*pageTable[i], *this);
+    connect(page(1), &Page::closed, this, &Course::finished);
+    connectRoutes();
+}
+
+Course::~Course()
+{
+    // Later pages first, the main window last.
+    for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it)
+        it->reset();
+}
+
+Page *Course::page(int number) const
+{
+    Q_ASSERT(number >= 1 && number <= pageCount);
+    return m_pages[size_t(number - 1)].get();
+}
+
+void Course::show(int number)
+{
+    Page *target = page(number);
+    if (target->isVisible() && target->isActiveWindow())
+        return;
+    target->show();
+    target->raise();
+    target->activateWindow();
+}
+
+void Course::connectRoutes()
+{
+    for (const Route &route : routes()) {
+        auto *button = page(route.from)->control<QAbstractButton>(route.button);
+        Q_ASSERT_X(button, "Course", "a route names a button its page does not have");
+        if (!button)
+            continue;
+        if (route.to == closeMainPage) {
+            Page *main = page(1);
+            connect(button, &QAbstractButton::clicked, main, &QWidget::close);
+        } else {
+            const int to = route.to;
+            connect(button, &QAbstractButton::clicked, this, [this, to] { show(to); });
+        }
+    }
+}
+
+} // namespace Capacitores

@@ -1,0 +1,51 @@
+// The course: every page, created once at start-up in catalogue order, and
+// the moves between them.
+#pragma once
+
+#include "../exercise/counter.h"
+#include "pagedef.h"
+
+#include <QObject>
+
+#include <array>
+#include <memory>
+#include <span>
+
+namespace Capacitores {
+
+class Page;
+
+class Course : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int pageCount = 40;
+
+    Course();
+    ~Course() override;
+
+    // Form1 … Form40.
+    Page *page(int number) const;
+    // Shows a page: visible, in front and active, with the page that was
+    // clicked left open beneath it.
+    void show(int number);
+    // Shows the main page.
+    void start() { show(1); }
+
+    Exercise::Counter &acertos() { return m_acertos; }
+
+    // The page definitions in catalogue order.
+    static std::span<const PageDef *const> catalogue();
+
+Q_SIGNALS:
+    // The main page was closed: the program ends.
+    void finished();
+
+private:
+    void connectRoutes();
+
+    Exercise::Counter m_acertos;
+    std::array<std::unique_ptr<Page>, pageCount> m_pages;
+};
+
+} // namespace Capacitores

@@ -1,0 +1,54 @@
+#include "glyphbutton.h"
+
+#include "glyphs.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace Capacitores {
+
+GlyphButton::GlyphButton(Glyph glyph, const QString &text, QWidget *parent)
+    : QPushButton(text, parent)
+    , m_glyph(glyph)
+{
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+void GlyphButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const QPixmap glyph = Glyphs::half(m_glyph, isEnabled(), devicePixelRatioF());
+    const QString caption = text();
+    const int glyphWidth = glyph.isNull() ? 0 : Glyphs::size;
+    const int textWidth = caption.isEmpty() ? 0 : fontMetrics().horizontalAdvance(caption);
+    const int gap = (glyphWidth && textWidth) ? spacing : 0;
+    const int total = glyphWidth + gap + textWidth;
+
+    QRect area = rect();
+    if (isDown() || isChecked())
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    int x = area.x() + (area.width() - total) / 2;
+    if (glyphWidth) {
+        painter.drawPixmap(x, area.y() + (area.height() - Glyphs::size) / 2, glyph);
+        x += glyphWidth + gap;
+    }
+    if (textWidth) {
+        const QRect textRect(x, area.y(), textWidth + 1, area.height());
+        painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                             palette(), isEnabled(), caption, QPalette::ButtonText);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+} // namespace Capacitores

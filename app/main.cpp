@@ -1,0 +1,22 @@
+#include "course.h"
+#include "look.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("capacitores"));
+    QApplication::setApplicationDisplayName(QStringLiteral("CAPACITORES"));
+    QApplication::setDesktopFileName(QStringLiteral("capacitores"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/capacitores.png")));
+    Capacitores::Look::apply(app);
+
+    Capacitores::Course course;
+    // Closing the main page ends the program whatever else is open.
+    QObject::connect(&course, &Capacitores::Course::finished, &app, &QApplication::quit);
+    QApplication::setQuitOnLastWindowClosed(false);
+    course.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,113 @@
+// The declarative description of a page: its window, its controls and the
+// data of the family it belongs to. Every page module fills one PageDef; the
+// builder and the family classes turn it into widgets.
+#pragma once
+
+#include "look.h"
+
+#include <span>
+#include <variant>
+
+namespace Capacitores {
+
+class Page;
+
+enum class Kind : quint8 {
+    Label,        // one line of text, sized to it
+    Picture,      // a bitmap from the assets, at its own size
+    Panel,        // coloured box with optional bevel and centred caption
+    Button,       // push button with optional two-state glyph
+    LetterButton, // small raised button that takes no focus
+    RadioGroup,   // framed group of stacked option buttons
+    Edit,         // one-line text field
+};
+
+enum class Glyph : quint8 { None, Home, Next, Back, Check, Exit, Start };
+
+struct Control {
+    Kind kind;
+    const char *name;             // objectName, as the page numbers it ("Label3")
+    int x = 0;
+    int y = 0;
+    int w = 0;                    // labels and pictures size themselves
+    int h = 0;
+    const char *text = "";        // caption, label text or group title (UTF-8)
+    Font font{};                  // unset: the page's font
+    Colour background{};          // labels: optional; panels: unset is clBtnFace
+    const char *parent = nullptr; // name of the panel that holds it
+    const char *picture = nullptr; // asset name, e.g. "figures/form3_image1"
+    const char *description = nullptr; // accessible name where the text says too little
+    Glyph glyph = Glyph::None;
+    int tab = 0;                  // place in the keyboard order; 0 takes no focus
+    bool bevel = true;            // panels: one-pixel raised bevel
+    bool fill = false;            // panels: follow the client area
+    bool tiled = false;           // edits: raised tile frame
+    bool enabled = true;
+    bool visible = true;
+};
+
+struct PageSpec {
+    int number;                   // N of FormN
+    const char *caption;
+    Colour background;
+    Font font = regular(11, Colours::clWindowText);
+    std::span<const Control> controls{};
+    int clientHeight = 453;       // client area under a 640 × 480 frame
+};
+
+// --- Family data --------------------------------------------------------
+
+struct BarButton {
+    const char *name = nullptr;   // absent when null
+    int x = 0;
+};
+
+// Bottom bar and page counter of the numbered theory pages.
+struct TheoryBar {
+    const char *counterText;      // "01/11"
+    const char *counter = "Label23";
+    int counterX = 480;
+    BarButton next{"BitBtn1", 536};
+    BarButton back{"BitBtn2", 376};
+    BarButton home{"BitBtn3", 8};
+    Font nextFont{};              // unset: the page's font
+};
+
+// The component pages: one captionless back button in the corner.
+struct TopicBack {
+    const char *name = "BitBtn1";
+};
+
+// Bottom frame shared by every question page; the control names differ by family.
+struct QuestionFrame {
+    Colour colour;                // of the panel that fills the page
+    const char *acertosLabel;     // "ACERTOS:"
+    const char *scoreField;
+    const char *outOfLabel;       // "/20"
+};
+
+struct TrueFalseQuestion {
+    QuestionFrame frame;
+    const char *statement = "";
+    int right = 0;                // 0 "Verdadeiro", 1 "Falso"
+};
+
+struct ChoiceQuestion {
+    QuestionFrame frame;
+};
+
+struct TypedQuestion {
+    QuestionFrame frame;
+};
+
+using FamilyData = std::variant<std::monostate, TheoryBar, TopicBack, TrueFalseQuestion,
+                                ChoiceQuestion, TypedQuestion>;
+
+struct PageDef {
+    PageSpec page;
+    FamilyData family{};
+    // Handlers of the page's own, wired once its controls exist.
+    void (*connect)(Page &page) = nullptr;
+};
+
+} // namespace Capacitores

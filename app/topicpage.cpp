@@ -1,0 +1,14 @@
+#include "topicpage.h"
+
+#include "builder.h"
+
+namespace Capacitores {
+
+void TopicPage::buildAfter(Builder &builder)
+{
+    const auto &back = std::get<TopicBack>(definition().family);
+    builder.add({.kind = Kind::Button, .name = back.name, .x = 576, .y = 424, .w = 50, .h = 25,
+                 .description = "Voltar ao menu de tópicos", .glyph = Glyph::Home, .tab = 1});
+}
+
+} // namespace Capacitores

@@ -1,0 +1,14 @@
+#include "pages.h"
+
+namespace Capacitores::Pages {
+
+using namespace Colours;
+
+extern const PageDef form23 = {
+    .page = {.number = 23,
+             .caption = "Questões Verdadeiro/Falso",
+             .background = rgb(0, 64, 0)},
+    .family = TrueFalseQuestion{.frame = {rgb(0, 64, 0), "Label1", "Edit1", "Label2"}},
+};
+
+} // namespace Capacitores::Pages

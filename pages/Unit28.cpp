@@ -1,0 +1,15 @@
+#include "pages.h"
+
+namespace Capacitores::Pages {
+
+using namespace Colours;
+
+extern const PageDef form28 = {
+    .page = {.number = 28,
+             .caption = "Questões de múltipla escolha",
+             .background = rgb(81, 0, 0),
+             .clientHeight = 452,},
+    .family = ChoiceQuestion{.frame = {rgb(81, 0, 0), "Label7", "Edit6", "Label8"}},
+};
+
+} // namespace Capacitores::Pages

@@ -1,0 +1,14 @@
+#include "pages.h"
+
+namespace Capacitores::Pages {
+
+using namespace Colours;
+
+extern const PageDef form31 = {
+    .page = {.number = 31,
+             .caption = "Questões de resposta direta",
+             .background = rgb(77, 70, 49)},
+    .family = TypedQuestion{.frame = {rgb(77, 71, 49), "Label5", "Edit2", "Label6"}},
+};
+
+} // namespace Capacitores::Pages
