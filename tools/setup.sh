@@ -3,11 +3,12 @@
 
 capacitores_packages=(
     cmake ninja-build g++ ccache pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-svg-dev libgl-dev qt6-qpa-plugins
     fonts-liberation2
 )
 capacitores_test_packages=(
-    xvfb xauth openbox dbus-x11 xdotool x11-utils imagemagick
+    xvfb xauth openbox dbus-x11 xdotool wmctrl x11-utils imagemagick
+    desktop-file-utils appstream dpkg-dev file
 )
 
 # Installs the given Debian packages where any is missing.
