@@ -8,7 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("capacitores"));
-    QApplication::setApplicationDisplayName(QStringLiteral("CAPACITORES"));
+    // No display name: the toolkit would append it to every page's caption.
     QApplication::setDesktopFileName(QStringLiteral("capacitores"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/capacitores.png")));
     Capacitores::Look::apply(app);

@@ -1,0 +1,593 @@
+#!/usr/bin/python3
+"""Drives the real program on an X display as a student would: the mouse
+clicks at the place where each button is shown, the keyboard types answers,
+the window manager closes windows through their close box. What the program
+shows is read back through the accessibility bus.
+
+    course_e2e.py SCENARIO PROGRAM SOURCE_DIR
+
+Scenarios: navigation, sair, exercises-right, exercises-mixed.
+Exit status 0 passed, 1 failed (a screenshot is left behind), 77 skipped.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+SKIP = 77
+# The sanitizer build runs several times slower.
+PATIENCE = float(os.environ.get("CAPACITORES_E2E_PATIENCE", "20"))
+
+if not os.environ.get("DISPLAY"):
+    print("skipped: no X display (DISPLAY is unset)")
+    sys.exit(SKIP)
+
+import pyatspi  # noqa: E402  (only meaningful with a display and a session bus)
+
+CAPTIONS = {
+    1: "CAPACITORES",
+    2: "CRÉDITOS",
+    **{n: f"Teoria {n - 2}" for n in range(3, 19)},
+    **{n: "Questões Verdadeiro/Falso" for n in range(19, 24)},
+    **{n: "Questões de múltipla escolha" for n in range(24, 29)},
+    **{n: "Questões de resposta direta" for n in range(29, 39)},
+    39: "Resultado final",
+    40: "Instruções ",
+}
+
+TOPIC_BACK = "Voltar ao menu de tópicos"
+SAIR = (1, "Sair", None)
+
+# Every navigation button: (page, what the button says, page it shows).
+ROUTES = [
+    (1, "Créditos", 2), (1, "Teoria", 3), (1, "Exercícios", 40), SAIR,
+    (2, "Retorna", 1),
+    (3, "SEGUE", 4), (3, "INÍCIO", 1),
+    *[r for n in range(4, 13) for r in ((n, "SEGUE", n + 1), (n, "RETORNA", n - 1), (n, "INÍCIO", 1))],
+    (13, "CAPACITORES ELETROLÍTICOS", 14), (13, "CAPACITORES DE POLIÉSTER", 17),
+    (13, "CAPACITORES FIXOS", 15), (13, "CAPACITORES VARIÁVEIS", 16),
+    (13, "IDENTIFICAÇÃO", 18), (13, "RETORNA", 12), (13, "INÍCIO", 1),
+    *[(n, TOPIC_BACK, 13) for n in range(14, 19)],
+    (40, "INICIAR", 19),
+    *[r for n in range(19, 39) for r in ((n, "SEGUE", n + 1), (n, "INÍCIO", 1))],
+    (39, "INÍCIO", 1),
+]
+
+# Right answers: item of the true/false group, letter, or typed text (written
+# in the different forms each page accepts).
+RIGHT = {
+    19: "Verdadeiro", 20: "Falso", 21: "Falso", 22: "Verdadeiro", 23: "Falso",
+    24: "A", 25: "D", 26: "A", 27: "D", 28: "E",
+    29: "540,5uC", 30: "0,125 V", 31: "0,6UF", 32: "1v", 33: "100 Kpf",
+    34: "697.000pF", 35: "11,9863 pf", 36: "2,25 uC", 37: "240uf", 38: "9,72 uF",
+}
+TYPED_WRONG_MESSAGE = {
+    29: "ERRADO... A resposta correta é 540,5uC",
+    30: "ERRADO... A resposta correta é 0,125V",
+    31: "ERRADO... A reposta correta é 0,6uF",
+    32: "ERRADO... A resposta correta é 1V",
+    33: "ERRADO!!!... A resposta correta é 100.000pF",
+    34: "ERRADO... A resposta correta é 697kpF",
+    35: "ERRADO... A resposta correta é 11,986pF",
+    36: "ERRADO... A resposta correta é 2,251uC",
+    37: "ERRADO... A resposta correta é 240uF",
+    38: "ERRADO... A resposta correta é 9,722uF",
+}
+# The mixed run: wrong answers, and one question passed over unanswered.
+WRONG = {
+    20: "Verdadeiro", 22: "Falso",
+    25: "A", 28: "D",
+    29: "540.5uC",       # a point for the comma
+    31: "0,6 Uf",        # a unit form the page does not list
+    35: "11,98631pF",    # five decimals
+    36: "",              # nothing typed
+    38: " 9,722uF",      # a blank before the answer
+}
+UNANSWERED = 33
+SCORE_FIELD = "Acertos até aqui"
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+def wait_for(predicate, what, timeout=PATIENCE):
+    end = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def x(*args):
+    out = subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
+    return out[:-1] if out.endswith("\n") else out
+
+
+def states(acc):
+    return acc.getState()
+
+
+def showing(acc):
+    s = states(acc)
+    return s.contains(pyatspi.STATE_SHOWING) and s.contains(pyatspi.STATE_VISIBLE)
+
+
+def enabled(acc):
+    return states(acc).contains(pyatspi.STATE_ENABLED)
+
+
+def descendants(acc):
+    for child in acc:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def text_of(acc):
+    try:
+        t = acc.queryText()
+        return t.getText(0, -1)
+    except NotImplementedError:
+        return None
+
+
+def parse_navigation_table(source_dir):
+    with open(os.path.join(source_dir, "app", "navigation.cpp"), encoding="utf-8") as f:
+        text = f.read()
+    rows = re.findall(r"\{(\d+),\s*\"(BitBtn\d+)\",\s*(\d+|closeMainPage)\}", text)
+    return [(int(a), b, None if c == "closeMainPage" else int(c)) for a, b, c in rows]
+
+
+class Course:
+    """The running program, seen from outside."""
+
+    def __init__(self, program, scenario):
+        self.scenario = scenario
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env.pop("QT_QPA_PLATFORM", None)
+        self.log = tempfile.NamedTemporaryFile(prefix="capacitores-e2e-", suffix=".log", delete=False)
+        self.proc = subprocess.Popen([program], env=env, stdout=self.log, stderr=subprocess.STDOUT,
+                                     cwd="/")
+        self.app = wait_for(self._find_app, "the program on the accessibility bus")
+        self.xids = {}     # page number -> X window
+        self.frames = {}   # page number -> accessible window
+        self.current = None
+        self.clicked = set()
+        main = wait_for(lambda: self._active_frame(), "the main page to be active")
+        self._arrived(1, main)
+
+    def _find_app(self):
+        if self.proc.poll() is not None:
+            raise Failure(f"the program ended at start with status {self.proc.returncode}")
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.get_process_id() == self.proc.pid:
+                return app
+        return None
+
+    def _active_frame(self):
+        for w in self.app:
+            if w is not None and states(w).contains(pyatspi.STATE_ACTIVE) and showing(w):
+                return w
+        return None
+
+    # --- what a page shows --------------------------------------------------
+
+    def marker_ok(self, page, frame):
+        """A text only this page shows, where pages share a caption."""
+        names = [d.name for d in descendants(frame)]
+        if 3 <= page <= 13:
+            return f"{page - 2:02d}/11" in names
+        if 19 <= page <= 38 and self.has_questions:
+            q = page - 18
+            return any(n.startswith(f"{q} - ") for n in names)
+        return True
+
+    def snapshot(self, page):
+        """Everything the student can see of a page, to compare visits."""
+        frame = self.frames[page]
+        seen = []
+        for d in descendants(frame):
+            s = states(d)
+            seen.append((d.getRoleName(), d.name, text_of(d), s.contains(pyatspi.STATE_ENABLED),
+                         s.contains(pyatspi.STATE_SHOWING), s.contains(pyatspi.STATE_CHECKED)))
+        geometry = x("getwindowgeometry", self.xids[page]).split("\n")[1:]
+        return seen, geometry
+
+    def find(self, page, name, role=None):
+        frame = self.frames[page]
+        for d in descendants(frame):
+            if d.name == name and (role is None or d.getRoleName() == role) and showing(d):
+                return d
+        return None
+
+    def fields(self, page, name):
+        return [d for d in descendants(self.frames[page])
+                if d.getRoleName() == "text" and d.name == name]
+
+    # --- what the student does ---------------------------------------------
+
+    def click(self, acc, what):
+        ext = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        check(ext.width > 0 and ext.height > 0, f"{what} has no place on the screen")
+        cx, cy = ext.x + ext.width // 2, ext.y + ext.height // 2
+        # (mousemove --sync never returns when the pointer is already there)
+        x("mousemove", str(cx), str(cy))
+        wait_for(lambda: x("getmouselocation", "--shell").startswith(f"X={cx}\nY={cy}\n"),
+                 f"the pointer to reach {what}")
+        x("click", "1")
+
+    def press(self, page, caption, to):
+        """Clicks a navigation button of the page in front; checks where it leads."""
+        check(self.current == page, f"Form{page} should be in front, Form{self.current} is")
+        button = self.find(page, caption, "push button")
+        check(button is not None, f"Form{page} shows no button \"{caption}\"")
+        check(enabled(button), f"\"{caption}\" on Form{page} is disabled")
+        self.click(button, f"\"{caption}\" on Form{page}")
+        self.clicked.add((page, caption, to))
+        if to is None:
+            return
+        frame = wait_for(lambda: self._front_is(to), f"Form{to} to come to the front after "
+                         f"\"{caption}\" on Form{page}")
+        self._arrived(to, frame)
+
+    def _front_is(self, page):
+        if self.proc.poll() is not None:
+            raise Failure(f"the program ended with status {self.proc.returncode}")
+        frame = self._active_frame()
+        if frame is None or frame.name != CAPTIONS[page]:
+            return None
+        if page in self.frames and frame != self.frames[page]:
+            return None
+        if not self.marker_ok(page, frame):
+            return None
+        xid = x("getactivewindow")
+        if page in self.xids and xid != self.xids[page]:
+            return None
+        return frame
+
+    def _arrived(self, page, frame):
+        xid = x("getactivewindow")
+        title = x("getwindowname", xid)
+        check(title == CAPTIONS[page], f"Form{page}'s title bar says \"{title}\", not \"{CAPTIONS[page]}\"")
+        for other, known in self.xids.items():
+            check(other == page or known != xid, f"Form{page} and Form{other} are one window")
+        self.xids[page] = xid
+        self.frames[page] = frame
+        self.current = page
+
+    def goto(self, page):
+        """Brings the page to the front: through the window manager where it
+        is open (as clicking a window beneath does), else by clicking
+        navigation buttons from the nearest open page."""
+        if self.current == page:
+            return
+        open_pages = [n for n, f in self.frames.items() if showing(f)]
+        if page in open_pages:
+            self.activate(page)
+            return
+        paths = {n: [] for n in [self.current] + [n for n in open_pages if n != self.current]}
+        queue = list(paths)
+        while queue and page not in paths:
+            at = queue.pop(0)
+            for route in ROUTES:
+                if route[0] == at and route[2] is not None and route[2] not in paths:
+                    paths[route[2]] = paths[at] + [route]
+                    queue.append(route[2])
+        check(page in paths, f"no way from the open pages to Form{page}")
+        path = paths[page]
+        if path[0][0] != self.current:
+            self.activate(path[0][0])
+        for frm, caption, to in path:
+            self.press(frm, caption, to)
+
+    def activate(self, page):
+        x("windowactivate", self.xids[page])
+        frame = wait_for(lambda: self._front_is(page), f"Form{page} to come to the front")
+        self._arrived(page, frame)
+
+    def close_box(self, page):
+        """Closes the page's window as its close box does: the window manager
+        asks the program to close it."""
+        xid = self.xids[page]
+        subprocess.run(["wmctrl", "-i", "-c", xid], check=True)
+        if page == 1:
+            return
+        # The toolkit gives a closed page a new X window when it is shown again.
+        del self.xids[page]
+        wait_for(lambda: not showing(self.frames[page]), f"Form{page} to go away after its close box")
+        front = wait_for(self._active_frame, "another page to take the focus")
+        matches = [n for n, f in self.frames.items() if f == front]
+        check(matches, f"an unknown window \"{front.name}\" took the focus")
+        self.current = matches[0]
+
+    def type_text(self, text):
+        if text:
+            x("type", "--delay", "30", text)
+
+    def screenshot(self):
+        return screenshot(self.scenario)
+
+    def ended(self, timeout=PATIENCE):
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end")
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+    @property
+    def has_questions(self):
+        return getattr(self, "_has_questions", False)
+
+
+# --- scenarios ---------------------------------------------------------------
+
+def navigation(course, source_dir):
+    table = parse_navigation_table(source_dir)
+    check(len(table) == 88, f"the navigation table has {len(table)} buttons, not 88")
+    check(len(ROUTES) == 88, "this test lists 88 buttons")
+    expected = sorted((a, b or 0) for a, _, b in ROUTES)
+    check(sorted((a, b or 0) for a, _, b in table) == expected,
+          "the navigation table leads elsewhere than the course's routes")
+
+    for frm, caption, to in ROUTES:
+        if (frm, caption, to) == SAIR:
+            continue
+        course.goto(frm)
+        course.press(frm, caption, to)
+    missing = [r for r in ROUTES if r != SAIR and r not in course.clicked]
+    check(not missing, f"buttons never clicked: {missing}")
+    print(f"clicked all {len(course.clicked)} navigation buttons but \"Sair\"")
+
+    # Each page closed with its close box comes back as it was left.
+    for page in list(range(2, 41)):
+        course.goto(page)
+        before = course.snapshot(page)
+        course.close_box(page)
+        course.goto(page)
+        after = course.snapshot(page)
+        check(before == after, f"Form{page} changed after its close box: {before} / {after}")
+    print("closed 39 pages with their close box and found each unchanged")
+
+    # Closing the main page ends the program, whatever is open.
+    course.goto(1)
+    course.close_box(1)
+    status = course.ended()
+    check(status == 0, f"closing the main page ended the program with status {status}")
+    print("the main page's close box ended the program with status 0")
+
+
+def sair(course, source_dir):
+    course.press(1, "Teoria", 3)
+    course.press(3, "SEGUE", 4)
+    course.goto(40)
+    course.press(40, "INICIAR", 19)
+    course.goto(1)
+    course.press(*SAIR)
+    status = course.ended()
+    check(status == 0, f"\"Sair\" ended the program with status {status}")
+    print("\"Sair\" ended the program with status 0")
+
+
+def answer(course, page, given):
+    """Answers the question in front; returns whether it had answer controls."""
+    if page <= 23:
+        item = course.find(page, given, "radio button")
+        check(item is not None, f"Form{page} has no item \"{given}\"")
+        course.click(item, f"\"{given}\" on Form{page}")
+    elif page <= 28:
+        letter = course.find(page, given, "push button")
+        check(letter is not None, f"Form{page} has no letter \"{given}\"")
+        course.click(letter, f"letter {given} on Form{page}")
+    else:
+        fields = [d for d in descendants(course.frames[page])
+                  if d.getRoleName() == "text" and states(d).contains(pyatspi.STATE_EDITABLE)
+                  and enabled(d) and showing(d)]
+        check(len(fields) == 1, f"Form{page} should have one open answer field, has {len(fields)}")
+        course.click(fields[0], f"the answer field of Form{page}")
+        wait_for(lambda: states(fields[0]).contains(pyatspi.STATE_FOCUSED),
+                 f"the answer field of Form{page} to take the focus")
+        course.type_text(given)
+        wait_for(lambda: text_of(fields[0]) == given, f"\"{given}\" in the answer field of Form{page}")
+        confira = course.find(page, "CONFIRA", "push button")
+        check(confira is not None, f"Form{page} has no \"CONFIRA\"")
+        course.click(confira, f"\"CONFIRA\" on Form{page}")
+
+
+def expected_message(page, right):
+    if right:
+        return "CORRETO!!!"
+    return TYPED_WRONG_MESSAGE.get(page, "ERRADO!!!")
+
+
+def score_field(course, page):
+    fields = course.fields(page, SCORE_FIELD)
+    check(len(fields) == 1, f"Form{page} should show one score field, shows {len(fields)}")
+    return text_of(fields[0])
+
+
+def detect_questions(course):
+    course.goto(19)
+    course._has_questions = course.find(19, "Verdadeiro", "radio button") is not None
+    return course.has_questions
+
+
+def exercises(course, plan):
+    """Answers the questions as the plan says; checks each page's message,
+    lock and score field, then the result page. plan: page -> (text, right)."""
+    course.goto(40)
+    course.press(40, "INICIAR", 19)
+    if not detect_questions(course):
+        return False
+    total = 0
+    scores = {}
+    for page in range(19, 39):
+        course.goto(page)
+        if page in plan:
+            given, right = plan[page]
+            answer(course, page, given)
+            message = expected_message(page, right)
+            wait_for(lambda: course.find(page, message) is not None,
+                     f"\"{message}\" on Form{page} after answering \"{given}\"")
+            if right:
+                total += 1
+            scores[page] = str(total) if right else ""
+        else:
+            scores[page] = ""
+        wait_for(lambda: score_field(course, page) == scores[page],
+                 f"the score field of Form{page} to read \"{scores[page]}\"")
+        if page in plan:
+            check_locked(course, page)
+        course.press(page, "SEGUE", page + 1)
+
+    result = course.find(39, "Questões certas", "push button")
+    check(result is not None, "the result page has no \"Questões certas\"")
+    course.click(result, "\"Questões certas\"")
+    wait_for(lambda: result_text(course) == str(total),
+             f"the result page to show {total}, it shows \"{result_text(course)}\"")
+    print(f"answered {len(plan)} questions, {total} right; the result page shows {total}")
+
+    # Earlier pages keep the score they were given, not the later total.
+    for page in range(19, 39):
+        course.goto(page)
+        check(score_field(course, page) == scores[page],
+              f"Form{page}'s score field changed to \"{score_field(course, page)}\"")
+    return total
+
+
+def result_text(course):
+    for d in descendants(course.frames[39]):
+        if d.getRoleName() == "text":
+            return text_of(d)
+    return None
+
+
+def check_locked(course, page):
+    if page <= 23:
+        items = [course.find(page, n, "radio button") for n in ("Verdadeiro", "Falso")]
+        check(all(i is not None and not enabled(i) for i in items), f"Form{page}'s group is still open")
+    elif page <= 28:
+        letters = [course.find(page, n, "push button") for n in "ABCDE"]
+        check(all(i is not None and not enabled(i) for i in letters), f"Form{page}'s letters are still open")
+    else:
+        open_fields = [d for d in descendants(course.frames[page])
+                       if d.getRoleName() == "text" and enabled(d)
+                       and states(d).contains(pyatspi.STATE_EDITABLE)]
+        check(not open_fields, f"Form{page}'s answer field is still open")
+
+
+def exercises_right(course, source_dir):
+    plan = {page: (text, True) for page, text in RIGHT.items()}
+    total = exercises(course, plan)
+    if total is False:
+        return skip_without_questions(course)
+    check(total == 20, f"twenty right answers counted {total}")
+    course.goto(1)
+    course.press(*SAIR)
+    check(course.ended() == 0, "\"Sair\" did not end the program with status 0")
+
+
+def exercises_mixed(course, source_dir):
+    plan = {}
+    for page in range(19, 39):
+        if page == UNANSWERED:
+            continue
+        plan[page] = (WRONG[page], False) if page in WRONG else (RIGHT[page], True)
+    total = exercises(course, plan)
+    if total is False:
+        return skip_without_questions(course)
+    check(total == 20 - len(WRONG) - 1, f"the mixed answers counted {total}")
+
+    # Back through the main menu: question 1 as it was left, the total kept;
+    # the question passed over can still be answered.
+    course.goto(1)
+    course.press(1, "Exercícios", 40)
+    course.press(40, "INICIAR", 19)
+    check(score_field(course, 19) == "1", "question 1 lost its score on a second visit")
+    course.goto(UNANSWERED)
+    answer(course, UNANSWERED, RIGHT[UNANSWERED])
+    wait_for(lambda: score_field(course, UNANSWERED) == str(total + 1),
+             f"Form{UNANSWERED}, answered late, to score {total + 1}")
+    course.goto(39)
+    course.click(course.find(39, "Questões certas", "push button"), "\"Questões certas\"")
+    wait_for(lambda: result_text(course) == str(total + 1), f"the result page to show {total + 1}")
+    print(f"a question answered late raised the result to {total + 1}")
+
+    # Closing the main page while question pages are open ends the program.
+    course.goto(1)
+    course.close_box(1)
+    check(course.ended() == 0, "closing the main page did not end the program with status 0")
+
+
+def skip_without_questions(course):
+    print("skipped: the question pages have no answer controls yet")
+    course.goto(1)
+    course.press(*SAIR)
+    course.ended()
+    return SKIP
+
+
+SCENARIOS = {
+    "navigation": navigation,
+    "sair": sair,
+    "exercises-right": exercises_right,
+    "exercises-mixed": exercises_mixed,
+}
+
+
+def main():
+    scenario, program, source_dir = sys.argv[1:4]
+    course = None
+    outcome = 1
+    try:
+        course = Course(program, scenario)
+        outcome = SKIP if SCENARIOS[scenario](course, source_dir) == SKIP else 0
+    except Exception as failure:  # a broken expectation or a broken test: both leave a screenshot
+        if not isinstance(failure, Failure):
+            traceback.print_exc()
+        print(f"FAILED ({scenario}): {failure}")
+        path = course.screenshot() if course else screenshot(scenario)
+        print(f"screenshot: {path}")
+    finally:
+        if course is not None:
+            course.stop()
+            course.log.close()
+            with open(course.log.name, encoding="utf-8", errors="replace") as f:
+                findings = [line for line in f if "Sanitizer" in line or "runtime error" in line]
+            if findings:
+                print(f"sanitizer findings in the program's output ({course.log.name}):")
+                sys.stdout.writelines(findings)
+                outcome = 1
+            elif outcome != 1:
+                os.unlink(course.log.name)
+            else:
+                print(f"program output: {course.log.name}")
+    return outcome
+
+
+def screenshot(scenario):
+    path = tempfile.mktemp(prefix=f"capacitores-e2e-{scenario}-", suffix=".png")
+    subprocess.run(["import", "-window", "root", path], capture_output=True)
+    return path
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,221 @@
+// A long run of random clicks and key presses over every page: whatever the
+// student does, the course never ends by itself, each question is judged at
+// most once and stays locked, and the right-answer counter agrees with the
+// pages that say "CORRETO!!!".
+#include "bevelpanel.h"
+#include "course.h"
+#include "look.h"
+#include "page.h"
+#include "questionpage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cstdio>
+#include <random>
+
+using namespace Capacitores;
+
+namespace {
+
+constexpr int firstQuestion = 19;
+constexpr int lastQuestion = 38;
+
+QString message(const Page *page)
+{
+    const auto *panel = qobject_cast<BevelPanel *>(page->control("Panel2"));
+    return panel ? panel->caption() : QString();
+}
+
+QString score(const Page *page)
+{
+    const auto *question = qobject_cast<const QuestionPage *>(page);
+    if (!question)
+        return {};
+    const auto *field = page->control<QLineEdit>(question->frame().scoreField);
+    return field ? field->text() : QString();
+}
+
+// The controls that take the answer; a judged question has them all disabled.
+QList<QWidget *> answerControls(const Page *page)
+{
+    QList<QWidget *> controls;
+    const auto add = [&](const char *name) {
+        if (QWidget *w = page->control(name))
+            controls << w;
+    };
+    std::visit(
+        [&](const auto &family) {
+            using T = std::decay_t<decltype(family)>;
+            if constexpr (std::is_same_v<T, TrueFalseQuestion>) {
+                add("RadioGroup1");
+            } else if constexpr (std::is_same_v<T, ChoiceQuestion>) {
+                for (const char *name : {"SpeedButton1", "SpeedButton2", "SpeedButton3",
+                                         "SpeedButton4", "SpeedButton5"})
+                    add(name);
+            } else if constexpr (std::is_same_v<T, TypedQuestion>) {
+                add("Edit1");
+            }
+        },
+        page->definition().family);
+    return controls;
+}
+
+bool isSair(const Page *mainPage, const QWidget *w)
+{
+    const QWidget *sair = mainPage->control("BitBtn4");
+    for (; w; w = w->parentWidget())
+        if (w == sair)
+            return true;
+    return false;
+}
+
+// Keys a student might press: navigation, editing, the characters of answers.
+const QList<Qt::Key> &keys()
+{
+    static const QList<Qt::Key> list = [] {
+        QList<Qt::Key> k = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Space,  Qt::Key_Return,
+                            Qt::Key_Enter,  Qt::Key_Escape,  Qt::Key_Left,   Qt::Key_Right,
+                            Qt::Key_Up,     Qt::Key_Down,    Qt::Key_Home,   Qt::Key_End,
+                            Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Comma, Qt::Key_Period,
+                            Qt::Key_F4};
+        for (int c = Qt::Key_0; c <= Qt::Key_9; ++c)
+            k << Qt::Key(c);
+        for (int c = Qt::Key_A; c <= Qt::Key_Z; ++c)
+            k << Qt::Key(c);
+        return k;
+    }();
+    return list;
+}
+
+} // namespace
+
+class MonkeyTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Look::apply(*qApp); }
+    void randomStudent();
+
+private:
+    void checkCourse(Course &course, const char *when);
+    int m_lastTotal = 0;
+};
+
+void MonkeyTest::checkCourse(Course &course, const char *when)
+{
+    const int total = course.acertos().value();
+    QVERIFY2(total >= m_lastTotal && total <= 20,
+             qPrintable(QStringLiteral("%1: counter %2 after %3").arg(QLatin1String(when)).arg(total).arg(m_lastTotal)));
+    m_lastTotal = total;
+    int right = 0;
+    for (int n = firstQuestion; n <= lastQuestion; ++n) {
+        const Page *page = course.page(n);
+        const QString said = message(page);
+        const QString shown = score(page);
+        const QString where = QStringLiteral("%1, Form%2").arg(QLatin1String(when)).arg(n);
+        if (said == QLatin1String("CORRETO!!!")) {
+            ++right;
+            bool ok = false;
+            const int at = shown.toInt(&ok);
+            QVERIFY2(ok && at >= 1 && at <= total,
+                     qPrintable(where + QStringLiteral(": score field \"%1\"").arg(shown)));
+        } else {
+            QVERIFY2(shown.isEmpty(), qPrintable(where + QStringLiteral(": a score without a right answer")));
+        }
+        if (!said.isEmpty())
+            for (const QWidget *w : answerControls(page))
+                QVERIFY2(!w->isEnabled(),
+                         qPrintable(where + QStringLiteral(": %1 is open after judging").arg(w->objectName())));
+    }
+    QCOMPARE(total, right);
+}
+
+void MonkeyTest::randomStudent()
+{
+    const quint32 seed = qEnvironmentVariableIsSet("CAPACITORES_MONKEY_SEED")
+        ? quint32(qEnvironmentVariableIntValue("CAPACITORES_MONKEY_SEED"))
+        : 20240611u;
+    const int events = qEnvironmentVariableIsSet("CAPACITORES_MONKEY_EVENTS")
+        ? qEnvironmentVariableIntValue("CAPACITORES_MONKEY_EVENTS")
+        : 100000;
+    std::printf("monkey: seed %u, %d events (CAPACITORES_MONKEY_SEED, CAPACITORES_MONKEY_EVENTS)\n",
+                seed, events);
+    std::fflush(stdout);
+    std::mt19937 random(seed);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+
+    Course course;
+    QSignalSpy finished(&course, &Course::finished);
+    course.start();
+    Page *mainPage = course.page(1);
+    QVERIFY(QTest::qWaitForWindowActive(mainPage));
+
+    int clicks = 0, presses = 0, jumps = 0, closes = 0;
+    for (int i = 0; i < events; ++i) {
+        auto *front = qobject_cast<Page *>(QApplication::activeWindow());
+        if (!front || !front->isVisible())
+            front = mainPage;
+        const int roll = pick(0, 99);
+        if (roll < 66) {
+            // A click anywhere on the front page, delivered to what lies there.
+            const QPoint at(pick(0, front->width() - 1), pick(0, front->height() - 1));
+            QWidget *target = front->childAt(at);
+            if (!target)
+                target = front;
+            if (front == mainPage && isSair(mainPage, target))
+                continue;
+            const QPoint local = target->mapFrom(front, at);
+            const int how = pick(0, 19);
+            if (how == 0)
+                QTest::mouseDClick(target, Qt::LeftButton, {}, local);
+            else if (how == 1)
+                QTest::mouseClick(target, Qt::RightButton, {}, local);
+            else
+                QTest::mouseClick(target, Qt::LeftButton, {}, local);
+            ++clicks;
+        } else if (roll < 92) {
+            QWidget *target = QApplication::focusWidget();
+            if (!target || target->window() != front)
+                target = front;
+            const Qt::Key key = keys().at(pick(0, int(keys().size()) - 1));
+            const bool presses_ = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+            if (presses_ && isSair(mainPage, target))
+                continue;
+            const Qt::KeyboardModifiers mods = pick(0, 4) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
+            QTest::keyClick(target, key, mods);
+            ++presses;
+        } else if (roll < 98) {
+            course.show(pick(1, Course::pageCount));
+            ++jumps;
+        } else {
+            // The close box of any page but the main one.
+            Page *page = course.page(pick(2, Course::pageCount));
+            if (page->isVisible()) {
+                page->close();
+                ++closes;
+            }
+        }
+        if (i % 64 == 0)
+            QCoreApplication::processEvents();
+        QVERIFY2(finished.isEmpty(), qPrintable(QStringLiteral("the course ended at event %1").arg(i)));
+        if (i % 5000 == 0) {
+            checkCourse(course, "during the run");
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+    QCoreApplication::processEvents();
+    std::printf("monkey: %d clicks, %d key presses, %d page jumps, %d closes; %d right answers\n",
+                clicks, presses, jumps, closes, course.acertos().value());
+    checkCourse(course, "at the end");
+    QVERIFY(mainPage->isVisible());
+    QVERIFY(finished.isEmpty());
+}
+
+QTEST_MAIN(MonkeyTest)
+#include "tst_monkey.moc"
