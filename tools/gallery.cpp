@@ -1,5 +1,6 @@
 // Renders every page of the course to FormN.png at its real size, without a
-// display, so the pages can be looked at and compared with their layout.
+// display, so the pages can be looked at and compared with their layout; or
+// writes them all into one PDF, a handout for the teacher.
 #include "course.h"
 #include "look.h"
 #include "page.h"
@@ -7,9 +8,86 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPixmap>
 
 #include <cstdio>
+
+namespace {
+
+// The order in which a student meets the pages: menu, credits, the theory
+// course with its topic pages, the instructions, the questions, the result.
+QList<int> studentOrder()
+{
+    QList<int> order = {1, 2};
+    for (int n = 3; n <= 18; ++n)
+        order << n;
+    order << 40;
+    for (int n = 19; n <= 39; ++n)
+        order << n;
+    return order;
+}
+
+// One page of the course per sheet, landscape A4, its caption as heading.
+// The pages are drawn as vectors, so text stays sharp when printed.
+bool writeHandout(Capacitores::Course &course, const QString &file)
+{
+    QPdfWriter pdf(file);
+    pdf.setTitle(QStringLiteral("CAPACITORES — as páginas do curso"));
+    pdf.setCreator(QStringLiteral("capacitores-gallery"));
+    pdf.setResolution(300);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                  QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+
+    const QList<int> order = studentOrder();
+    const QRect sheet(0, 0, pdf.width(), pdf.height());
+    QFont heading(QStringLiteral("Liberation Sans"));
+    heading.setPointSizeF(18);
+    heading.setBold(true);
+    QFont footer(QStringLiteral("Liberation Sans"));
+    footer.setPointSizeF(9);
+    const int gap = pdf.resolution() / 6;
+
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (i > 0)
+            pdf.newPage();
+        Capacitores::Page *page = course.page(order[i]);
+        page->preparePictures();
+
+        painter.setPen(Qt::black);
+        painter.setFont(heading);
+        const int headingHeight = QFontMetrics(heading, &pdf).height();
+        painter.drawText(QRect(sheet.left(), sheet.top(), sheet.width(), headingHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, page->windowTitle());
+        painter.setFont(footer);
+        const int footerHeight = QFontMetrics(footer, &pdf).height();
+        painter.drawText(QRect(sheet.left(), sheet.bottom() - footerHeight, sheet.width(), footerHeight),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("CAPACITORES — %1/%2").arg(i + 1).arg(order.size()));
+
+        const QRect room(sheet.left(), sheet.top() + headingHeight + gap, sheet.width(),
+                         sheet.height() - headingHeight - footerHeight - 2 * gap);
+        const QSizeF size = page->size();
+        const qreal scale = std::min(room.width() / size.width(), room.height() / size.height());
+        const QSizeF drawn = size * scale;
+        const QPointF at(room.left() + (room.width() - drawn.width()) / 2, room.top());
+        painter.save();
+        painter.translate(at);
+        painter.scale(scale, scale);
+        page->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        painter.restore();
+        painter.setPen(QPen(Qt::black, pdf.resolution() / 100.0));
+        painter.drawRect(QRectF(at, drawn));
+    }
+    return painter.end();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -27,14 +105,30 @@ int main(int argc, char *argv[])
     QCommandLineOption pageOption({QStringLiteral("p"), QStringLiteral("page")},
                                   QStringLiteral("Only this page (number)."),
                                   QStringLiteral("n"));
+    QCommandLineOption pdfOption(QStringLiteral("pdf"),
+                                 QStringLiteral("Write every page, in the order a student meets "
+                                                "them, into one PDF handout."),
+                                 QStringLiteral("file"));
     parser.addOption(outOption);
     parser.addOption(pageOption);
+    parser.addOption(pdfOption);
     parser.process(app);
 
     Capacitores::Look::apply(app);
     if (!Capacitores::Look::hasCourseFace())
         std::fprintf(stderr, "capacitores-gallery: Liberation Sans is not installed; "
                              "pages are drawn with the nearest sans-serif face\n");
+
+    if (parser.isSet(pdfOption)) {
+        Capacitores::Course course;
+        const QString file = parser.value(pdfOption);
+        if (!writeHandout(course, file)) {
+            std::fprintf(stderr, "capacitores-gallery: cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(QFileInfo(file).absoluteFilePath()));
+        return 0;
+    }
 
     const QDir out(parser.value(outOption));
     if (!QDir().mkpath(out.path())) {

@@ -8,7 +8,8 @@ capacitores_packages=(
 )
 capacitores_test_packages=(
     xvfb xauth openbox dbus-x11 xdotool wmctrl x11-utils imagemagick
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file poppler-utils
+    python3 python3-pyatspi at-spi2-core
 )
 
 # Installs the given Debian packages where any is missing.
