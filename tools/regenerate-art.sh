@@ -45,11 +45,25 @@ if [ "$photos" = 1 ]; then
       read -r _ _ w h < <(head -n 1 "$scene")
       echo "render  photos/$name.png (${w}x${h})"
       (cd "$assets/photos" && povray +I"$name.pov" +O"$name.png" +W"$w" +H"$h" \
-          +A0.1 +AM2 +R3 +Q9 -D -P +FN24 Output_Alpha=off +L"$assets/photos" \
+          +A0.1 +AM2 +R3 +Q9 -D -P +FN8 Output_Alpha=off +L"$assets/photos" \
           >"/tmp/povray-$name.log" 2>&1) || {
         echo "regenerate-art: povray failed on $name.pov, see /tmp/povray-$name.log" >&2
         exit 1
       }
+      # Drop the render date and similar notes, so that an unchanged scene
+      # gives an unchanged file.
+      python3 - "$assets/photos/$name.png" <<'PY'
+import struct, sys
+path = sys.argv[1]
+data = open(path, 'rb').read()
+out, pos = [data[:8]], 8
+while pos < len(data):
+    n, kind = struct.unpack('>I4s', data[pos:pos + 8])
+    if kind not in (b'tIME', b'tEXt', b'zTXt', b'iTXt'):
+        out.append(data[pos:pos + 12 + n])
+    pos += 12 + n
+open(path, 'wb').write(b''.join(out))
+PY
     done
   else
     echo "regenerate-art: povray is not installed (apt-get install povray);" \
@@ -105,7 +119,7 @@ for svg in "$assets"/figures/*.svg "$assets"/icons/*.svg; do
   # librsvg refuses to load files outside the SVG's own folder, so the
   # photographs referenced as ../photos/NAME.png are inlined first.
   inlined=$(mktemp)
-  inline_images "$svg" >"$inlined"
+  if ! inline_images "$svg" >"$inlined"; then rm -f "$inlined"; exit 1; fi
   rsvg-convert -w "$w" -h "$h" "${bg[@]}" -o "$dir/$name.png" "$inlined" &&
     rsvg-convert -w $((2 * w)) -h $((2 * h)) "${bg[@]}" -o "$dir/$name@2x.png" "$inlined" ||
     { rm -f "$inlined"; echo "regenerate-art: rsvg-convert failed on $name.svg" >&2; exit 1; }
