@@ -44,7 +44,7 @@ box {
   #end
 }
 
-// A cube lying on its printed back's opposite side, face up, pins towards -z.
+// A cube lying on its back, printed face up, pins towards -z.
 #macro FaceUp(Value, PinL, Droop)
   object { CubeCap(S, Value, PinL, Droop) rotate x * 90 translate y * (S / 2) }
 #end
