@@ -50,7 +50,9 @@ constexpr Control controls[] = {
     // reading on the next line. Every space of the marking is part of it.
     {.kind = Kind::Label, .name = "Label11", .x = 8, .y = 392, .w = 334, .h = 13,
      .text = "Um capacitor de poliester que tem impresso no seu corpo: ", .font = text},
-    {.kind = Kind::Label, .name = "Label12", .x = 344, .y = 392, .w = 93, .h = 13,
+    // Set 8 px right of its laid-out 344: in the course's face the introduction
+    // runs a few pixels longer and the marking would touch its colon.
+    {.kind = Kind::Label, .name = "Label12", .x = 352, .y = 392, .w = 93, .h = 13,
      .text = ".012   J     250  ", .font = bold(11, clWhite),
      .description = "Marcação .012 J 250"},
     {.kind = Kind::Label, .name = "Label13", .x = 8, .y = 408, .w = 557, .h = 13,
