@@ -10,6 +10,10 @@ capacitores_test_packages=(
     xvfb xauth openbox dbus-x11 xdotool wmctrl x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev file poppler-utils
     python3 python3-pyatspi at-spi2-core
+    clang libclang-rt-14-dev
+)
+capacitores_bench_packages=(
+    xvfb x11-utils libxcb1-dev libbenchmark-dev
 )
 
 # Installs the given Debian packages where any is missing.
