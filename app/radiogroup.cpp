@@ -3,8 +3,41 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 
 namespace Capacitores {
+
+namespace {
+
+// An item that, once locked, keeps its mark on the greyed indicator and its
+// text plain in the dimmed colour, without the embossed look disabled text
+// gets, which smears on a dark ground.
+class RadioItem : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (isEnabled()) {
+            QRadioButton::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        QStyleOptionButton indicator = option;
+        indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+        painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
+        const QRect text = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, option.text);
+    }
+};
+
+} // namespace
 
 RadioGroup::RadioGroup(const QString &title, QWidget *parent)
     : QGroupBox(title, parent)
@@ -25,7 +58,7 @@ void RadioGroup::setItems(const QStringList &items)
         delete button;
     }
     for (int i = 0; i < items.size(); ++i) {
-        auto *button = new QRadioButton(items[i], this);
+        auto *button = new RadioItem(items[i], this);
         button->setObjectName(QStringLiteral("Item%1").arg(i));
         m_group->addButton(button, i);
         button->show();
@@ -65,6 +98,18 @@ void RadioGroup::arrange()
     const int width = this->width() - 10;
     for (int i = 0; i < n; ++i)
         item(i)->setGeometry(8, top + i * rowHeight, width, rowHeight);
+}
+
+void RadioGroup::paintEvent(QPaintEvent *)
+{
+    // The title is the question: it stays in its colour when the group locks.
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    option.state |= QStyle::State_Enabled;
+    option.palette.setCurrentColorGroup(QPalette::Active);
+    option.textColor = palette().color(QPalette::Active, QPalette::WindowText);
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
 }
 
 void RadioGroup::resizeEvent(QResizeEvent *event)

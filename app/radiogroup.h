@@ -28,6 +28,7 @@ Q_SIGNALS:
     void selected(int index);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
