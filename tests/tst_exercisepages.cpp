@@ -370,6 +370,27 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget()->objectName(), order.constFirst());
     }
 
+    void iconsShareOnePicture()
+    {
+        // Each face is decoded once for the whole course, whatever the number
+        // of rows and pages that show it.
+        QSet<qint64> right, wrong;
+        for (int n : {19, 20, 24, 25, 28}) {
+            m_course->show(n);
+            for (QLabel *icon : page(n)->findChildren<QLabel *>()) {
+                const QString name = icon->accessibleName();
+                if (name == u"Resposta certa" || name == u"Resposta errada") {
+                    QVERIFY(!icon->pixmap().isNull());
+                    QCOMPARE(icon->pixmap().size(), QSize(28, 29) * icon->pixmap().devicePixelRatio());
+                    (name == u"Resposta certa" ? right : wrong) << icon->pixmap().cacheKey();
+                }
+            }
+        }
+        QCOMPARE(right.size(), 1);
+        QCOMPARE(wrong.size(), 1);
+        QVERIFY(right != wrong);
+    }
+
     void enterJudgesNothing()
     {
         m_course->show(29);
