@@ -97,6 +97,9 @@ QWidget *Builder::add(const Control &c)
         const int width = std::max(metrics.horizontalAdvance(t), metrics.boundingRect(t).right() + 1);
         const int px = (c.font.isSet() ? c.font : pageFont).px;
         label->setGeometry(c.x, c.y, width, Look::lineHeight(px));
+        // The width the line was laid out for, kept for the layout checks.
+        if (c.w > 0)
+            label->setProperty(designWidthProperty, c.w);
         widget = label;
         break;
     }

@@ -32,6 +32,9 @@ private:
     std::vector<std::pair<int, QWidget *>> m_tabStops;
 };
 
+// Labels carry the width their line was laid out for under this property.
+inline constexpr const char *designWidthProperty = "designWidth";
+
 // Accessible name for a control: its description, else its text.
 QString accessibleNameOf(const Control &control);
 

@@ -45,11 +45,25 @@ if [ "$photos" = 1 ]; then
       read -r _ _ w h < <(head -n 1 "$scene")
       echo "render  photos/$name.png (${w}x${h})"
       (cd "$assets/photos" && povray +I"$name.pov" +O"$name.png" +W"$w" +H"$h" \
-          +A0.1 +AM2 +R3 +Q9 -D -P +FN24 Output_Alpha=off +L"$assets/photos" \
+          +A0.1 +AM2 +R3 +Q9 -D -P +FN8 Output_Alpha=off +L"$assets/photos" \
           >"/tmp/povray-$name.log" 2>&1) || {
         echo "regenerate-art: povray failed on $name.pov, see /tmp/povray-$name.log" >&2
         exit 1
       }
+      # Drop the render date and similar notes, so that an unchanged scene
+      # gives an unchanged file.
+      python3 - "$assets/photos/$name.png" <<'PY'
+import struct, sys
+path = sys.argv[1]
+data = open(path, 'rb').read()
+out, pos = [data[:8]], 8
+while pos < len(data):
+    n, kind = struct.unpack('>I4s', data[pos:pos + 8])
+    if kind not in (b'tIME', b'tEXt', b'zTXt', b'iTXt'):
+        out.append(data[pos:pos + 12 + n])
+    pos += 12 + n
+open(path, 'wb').write(b''.join(out))
+PY
     done
   else
     echo "regenerate-art: povray is not installed (apt-get install povray);" \
@@ -70,6 +84,26 @@ root = ET.parse(sys.argv[1]).getroot()
 print(int(float(root.get('width'))), int(float(root.get('height'))))
 PY
 }
+inline_images() {
+  # The SVG with every relative PNG reference replaced by a data: URI;
+  # a missing picture is an error rather than a silent blank.
+  python3 - "$1" <<'PY'
+import base64, os, re, sys
+path = sys.argv[1]
+base = os.path.dirname(os.path.abspath(path))
+text = open(path, encoding='utf-8').read()
+def inline(m):
+    ref = m.group(2)
+    if ref.startswith('data:') or not ref.lower().endswith('.png'):
+        return m.group(0)
+    file = os.path.normpath(os.path.join(base, ref))
+    if not os.path.isfile(file):
+        sys.exit(f'regenerate-art: {os.path.basename(path)} embeds missing {ref}')
+    data = base64.b64encode(open(file, 'rb').read()).decode('ascii')
+    return f'{m.group(1)}"data:image/png;base64,{data}"'
+sys.stdout.write(re.sub(r'((?:xlink:)?href=)"([^"]*)"', inline, text))
+PY
+}
 for svg in "$assets"/figures/*.svg "$assets"/icons/*.svg; do
   [ -e "$svg" ] || continue
   name=$(basename "$svg" .svg)
@@ -82,8 +116,12 @@ for svg in "$assets"/figures/*.svg "$assets"/icons/*.svg; do
   # Figures are 24-bit pictures on white; icons keep their transparency.
   bg=(); [ "$kind" = figures ] && bg=(-b white)
   echo "draw    $kind/$name.png (${w}x${h}, and @2x)"
-  # Relative <image> references resolve against the SVG's own folder.
-  (cd "$(dirname "$svg")" &&
-    rsvg-convert -w "$w" -h "$h" "${bg[@]}" -o "$dir/$name.png" "$name.svg" &&
-    rsvg-convert -w $((2 * w)) -h $((2 * h)) "${bg[@]}" -o "$dir/$name@2x.png" "$name.svg")
+  # librsvg refuses to load files outside the SVG's own folder, so the
+  # photographs referenced as ../photos/NAME.png are inlined first.
+  inlined=$(mktemp)
+  if ! inline_images "$svg" >"$inlined"; then rm -f "$inlined"; exit 1; fi
+  rsvg-convert -w "$w" -h "$h" "${bg[@]}" -o "$dir/$name.png" "$inlined" &&
+    rsvg-convert -w $((2 * w)) -h $((2 * h)) "${bg[@]}" -o "$dir/$name@2x.png" "$inlined" ||
+    { rm -f "$inlined"; echo "regenerate-art: rsvg-convert failed on $name.svg" >&2; exit 1; }
+  rm -f "$inlined"
 done

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the course into build/ and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+. tools/setup.sh
+ensure_packages "${capacitores_packages[@]}"
+build_course build
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display: rendering every page to PNG instead (capacitores-gallery)."
+    where=$(./build/capacitores-gallery --out gallery)
+    echo "The pages are in $where/Form1.png … Form40.png"
+    exit 0
+fi
+exec ./build/capacitores

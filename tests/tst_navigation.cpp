@@ -1,0 +1,252 @@
+// Every navigation button shows its page; closing pages hides them or ends
+// the course; each page opens with the focus on its first button.
+#include "course.h"
+#include "look.h"
+#include "page.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Capacitores;
+
+namespace {
+constexpr int endsProgram = 0;
+}
+
+class NavigationTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Look::apply(*qApp); }
+
+    void buttonShowsPage_data();
+    void buttonShowsPage();
+    void everyButtonIsListed();
+    void closeBoxHidesPageAndKeepsIt();
+    void mainPageEndsCourse_data();
+    void mainPageEndsCourse();
+    void showingFrontPageChangesNothing();
+    void firstFocus_data();
+    void firstFocus();
+    void onlyMainPageAtStart();
+    void resizeMovesNoControl();
+};
+
+void NavigationTest::buttonShowsPage_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("to");
+
+    auto row = [](int from, const char *button, const char *caption, int to) {
+        QTest::addRow("Form%d.%s", from, button)
+            << from << QString::fromLatin1(button) << QString::fromUtf8(caption) << to;
+    };
+    row(1, "BitBtn1", "Créditos", 2);
+    row(1, "BitBtn2", "Teoria", 3);
+    row(1, "BitBtn3", "Exercícios", 40);
+    row(1, "BitBtn4", "Sair", endsProgram);
+    row(2, "BitBtn1", "Retorna", 1);
+    row(3, "BitBtn1", "SEGUE", 4);
+    row(3, "BitBtn2", "INÍCIO", 1);
+    for (int n = 4; n <= 12; ++n) {
+        row(n, "BitBtn1", "SEGUE", n + 1);
+        row(n, "BitBtn2", "RETORNA", n - 1);
+        row(n, "BitBtn3", "INÍCIO", 1);
+    }
+    row(13, "BitBtn1", "CAPACITORES ELETROLÍTICOS", 14);
+    row(13, "BitBtn2", "CAPACITORES DE POLIÉSTER", 17);
+    row(13, "BitBtn3", "CAPACITORES FIXOS", 15);
+    row(13, "BitBtn4", "CAPACITORES VARIÁVEIS", 16);
+    row(13, "BitBtn5", "IDENTIFICAÇÃO", 18);
+    row(13, "BitBtn7", "RETORNA", 12);
+    row(13, "BitBtn8", "INÍCIO", 1);
+    for (int n = 14; n <= 18; ++n)
+        row(n, "BitBtn1", "", 13);
+    row(40, "BitBtn1", "INICIAR", 19);
+    for (int n = 19; n <= 38; ++n) {
+        row(n, "BitBtn1", "SEGUE", n + 1);
+        row(n, "BitBtn2", "INÍCIO", 1);
+    }
+    row(39, "BitBtn1", "INÍCIO", 1);
+}
+
+void NavigationTest::buttonShowsPage()
+{
+    QFETCH(int, from);
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(int, to);
+
+    Course course;
+    QSignalSpy finished(&course, &Course::finished);
+    course.show(from);
+    Page *page = course.page(from);
+    QVERIFY(QTest::qWaitForWindowActive(page));
+
+    auto *b = page->findChild<QAbstractButton *>(button);
+    QVERIFY2(b, qPrintable(button + QStringLiteral(" is missing")));
+    QCOMPARE(b->text(), caption);
+    QVERIFY(b->isVisibleTo(page));
+    QVERIFY(b->isEnabled());
+    QTest::mouseClick(b, Qt::LeftButton);
+
+    if (to == endsProgram) {
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!page->isVisible());
+        return;
+    }
+    Page *target = course.page(to);
+    QVERIFY(target->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(target));
+    QVERIFY2(page->isVisible(), "the page that was clicked must stay open beneath");
+    QCOMPARE(finished.count(), 0);
+}
+
+void NavigationTest::everyButtonIsListed()
+{
+    // A push button that leads nowhere would leave the student stuck.
+    Course course;
+    int navigating = 0;
+    for (int n = 1; n <= Course::pageCount; ++n) {
+        for (auto *b : course.page(n)->findChildren<QAbstractButton *>()) {
+            if (!b->objectName().startsWith(QLatin1String("BitBtn")))
+                continue;
+            const bool judging = (n >= 29 && n <= 38 && b->objectName() == QLatin1String("BitBtn3"))
+                || (n == 39 && b->objectName() == QLatin1String("BitBtn2"));
+            if (!judging)
+                ++navigating;
+        }
+    }
+    QCOMPARE(navigating, 88);
+}
+
+void NavigationTest::closeBoxHidesPageAndKeepsIt()
+{
+    Course course;
+    course.start();
+    QSignalSpy finished(&course, &Course::finished);
+    for (int n = 2; n <= Course::pageCount; ++n) {
+        Page *page = course.page(n);
+        course.show(n);
+        const QPoint placed = page->pos() + QPoint(17, 9);
+        page->move(placed);
+        QVERIFY(page->close());
+        QVERIFY(!page->isVisible());
+        course.show(n);
+        QVERIFY(page->isVisible());
+        QCOMPARE(page->pos(), placed);
+    }
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(course.page(1)->isVisible());
+}
+
+void NavigationTest::mainPageEndsCourse_data()
+{
+    QTest::addColumn<bool>("bySair");
+    QTest::newRow("close box") << false;
+    QTest::newRow("Sair") << true;
+}
+
+void NavigationTest::mainPageEndsCourse()
+{
+    QFETCH(bool, bySair);
+    Course course;
+    course.start();
+    course.show(3);
+    course.show(19);
+    course.show(1);
+    QSignalSpy finished(&course, &Course::finished);
+    if (bySair)
+        QTest::mouseClick(course.page(1)->control<QAbstractButton>("BitBtn4"), Qt::LeftButton);
+    else
+        course.page(1)->close();
+    QCOMPARE(finished.count(), 1);
+}
+
+void NavigationTest::showingFrontPageChangesNothing()
+{
+    Course course;
+    course.start();
+    course.show(3);
+    Page *page = course.page(3);
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    const QPoint pos = page->pos();
+    QWidget *focus = QApplication::focusWidget();
+    course.show(3);
+    QVERIFY(page->isActiveWindow());
+    QCOMPARE(page->pos(), pos);
+    QCOMPARE(QApplication::focusWidget(), focus);
+}
+
+void NavigationTest::firstFocus_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    for (int n = 1; n <= Course::pageCount; ++n) {
+        const char *button = n == 39 ? "BitBtn2" : "BitBtn1";
+        const char *caption = "";
+        if (n == 1)
+            caption = "Créditos";
+        else if (n == 2)
+            caption = "Retorna";
+        else if ((n >= 3 && n <= 12) || (n >= 19 && n <= 38))
+            caption = "SEGUE";
+        else if (n == 13)
+            caption = "CAPACITORES ELETROLÍTICOS";
+        else if (n == 39)
+            caption = "Questões certas";
+        else if (n == 40)
+            caption = "INICIAR";
+        QTest::addRow("Form%d", n) << n << QString::fromLatin1(button) << QString::fromUtf8(caption);
+    }
+}
+
+void NavigationTest::firstFocus()
+{
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    Course course;
+    course.show(page);
+    QVERIFY(QTest::qWaitForWindowActive(course.page(page)));
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(focus->objectName(), button);
+    if (caption.isEmpty())
+        return;
+    QCOMPARE(qobject_cast<QAbstractButton *>(focus)->text(), caption);
+}
+
+void NavigationTest::onlyMainPageAtStart()
+{
+    Course course;
+    course.start();
+    for (int n = 2; n <= Course::pageCount; ++n)
+        QVERIFY2(!course.page(n)->isVisible(), qPrintable(QStringLiteral("Form%1").arg(n)));
+    QVERIFY(course.page(1)->isVisible());
+}
+
+void NavigationTest::resizeMovesNoControl()
+{
+    Course course;
+    for (int n : {1, 5, 19, 24, 29}) {
+        Page *page = course.page(n);
+        course.show(n);
+        auto *button = page->control<QAbstractButton>("BitBtn1");
+        const QRect before = button->geometry();
+        page->resize(900, 700);
+        QCOMPARE(button->geometry(), before);
+        if (QWidget *fill = page->control("Panel1"); fill && n >= 19)
+            QCOMPARE(fill->size(), QSize(900, 700));
+    }
+}
+
+QTEST_MAIN(NavigationTest)
+#include "tst_navigation.moc"
