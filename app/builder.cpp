@@ -2,14 +2,14 @@
 
 #include "bevelpanel.h"
 #include "glyphbutton.h"
+#include "letterbutton.h"
 #include "page.h"
+#include "radiogroup.h"
 #include "tilededit.h"
 
 #include <QFile>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 
 #include <algorithm>
 
@@ -132,16 +132,15 @@ QWidget *Builder::add(const Control &c)
         break;
     }
     case Kind::LetterButton: {
-        auto *button = new QToolButton(parent);
+        auto *button = new LetterButton(parent);
         button->setText(text(c.text));
-        button->setAutoRaise(false);
         applyFont(button, c.font, pageFont);
         button->setGeometry(c.x, c.y, c.w, c.h);
         widget = button;
         break;
     }
     case Kind::RadioGroup: {
-        auto *group = new QGroupBox(text(c.text), parent);
+        auto *group = new RadioGroup(text(c.text), parent);
         applyFont(group, c.font, pageFont);
         if (c.background.isSet())
             setBackground(group, toQColor(c.background));

@@ -5,6 +5,7 @@
 #include "page.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 
 namespace Capacitores {
 
@@ -57,6 +58,23 @@ void Course::show(int number)
     target->show();
     target->raise();
     target->activateWindow();
+}
+
+QPixmap Course::picture(const char *asset)
+{
+    const QByteArray key(asset);
+    auto found = m_pictures.constFind(key);
+    if (found != m_pictures.constEnd())
+        return *found;
+    // The 2x drawing only where the screen needs it.
+    const QString base = QStringLiteral(":/assets/") + QLatin1String(asset);
+    QPixmap pixmap;
+    if (qApp->devicePixelRatio() > 1.0 && pixmap.load(base + QStringLiteral("@2x.png")))
+        pixmap.setDevicePixelRatio(2.0);
+    else
+        pixmap.load(base + QStringLiteral(".png"));
+    m_pictures.insert(key, pixmap);
+    return pixmap;
 }
 
 void Course::connectRoutes()

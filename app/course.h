@@ -5,7 +5,9 @@
 #include "../exercise/counter.h"
 #include "pagedef.h"
 
+#include <QHash>
 #include <QObject>
+#include <QPixmap>
 
 #include <array>
 #include <memory>
@@ -34,6 +36,11 @@ public:
 
     Exercise::Counter &acertos() { return m_acertos; }
 
+    // A picture of the assets ("icons/right"), decoded once for the whole
+    // course in the copy that suits the screen; every control showing it
+    // shares that copy.
+    QPixmap picture(const char *asset);
+
     // The page definitions in catalogue order.
     static std::span<const PageDef *const> catalogue();
 
@@ -45,6 +52,7 @@ private:
     void connectRoutes();
 
     Exercise::Counter m_acertos;
+    QHash<QByteArray, QPixmap> m_pictures;
     std::array<std::unique_ptr<Page>, pageCount> m_pages;
 };
 

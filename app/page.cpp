@@ -62,17 +62,8 @@ void Page::preparePictures()
 {
     if (m_pictures.empty())
         return;
-    // One copy per picture: the 2x drawing only where the screen needs it.
-    const qreal ratio = qApp->devicePixelRatio();
-    for (const PendingPicture &picture : m_pictures) {
-        const QString base = QStringLiteral(":/assets/") + QLatin1String(picture.asset);
-        QPixmap pixmap;
-        if (ratio > 1.0 && pixmap.load(base + QStringLiteral("@2x.png")))
-            pixmap.setDevicePixelRatio(2.0);
-        else
-            pixmap.load(base + QStringLiteral(".png"));
-        picture.label->setPixmap(pixmap);
-    }
+    for (const PendingPicture &picture : m_pictures)
+        picture.label->setPixmap(m_course.picture(picture.asset));
     m_pictures.clear();
 }
 

@@ -86,18 +86,37 @@ struct QuestionFrame {
     const char *outOfLabel;       // "/20"
 };
 
+// A statement judged "Verdadeiro" or "Falso" at the first selection.
 struct TrueFalseQuestion {
     QuestionFrame frame;
-    const char *statement = "";
+    const char *statement = "";   // frame title of the radio group
     int right = 0;                // 0 "Verdadeiro", 1 "Falso"
 };
 
-struct ChoiceQuestion {
-    QuestionFrame frame;
+// One row of a multiple-choice page: its text on one or two lines and where
+// the feedback icon stands at the end of it.
+struct ChoiceOption {
+    const char *line1 = "";
+    const char *line2 = nullptr;  // two-line options only
+    int iconX = 0;
 };
 
+// A question with five options, A … E, judged at the first letter pressed.
+struct ChoiceQuestion {
+    QuestionFrame frame;
+    const char *question = "";
+    int questionX = 0;            // the question line is centred by hand
+    ChoiceOption options[5]{};
+    int right = 0;                // 0 = A … 4 = E
+};
+
+// A calculation answered by typing the result with its unit.
 struct TypedQuestion {
     QuestionFrame frame;
+    const char *lines[3]{};       // the third line only where the question needs it
+    // The ways of writing the right result, in the order they are compared.
+    std::span<const char *const> accepted{};
+    const char *wrongMessage = "";
 };
 
 using FamilyData = std::variant<std::monostate, TheoryBar, TopicBack, TrueFalseQuestion,

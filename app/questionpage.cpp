@@ -1,6 +1,12 @@
 #include "questionpage.h"
 
 #include "builder.h"
+#include "choicepage.h"
+#include "course.h"
+#include "truefalsepage.h"
+#include "typedanswerpage.h"
+
+#include <QLineEdit>
 
 namespace Capacitores {
 
@@ -16,6 +22,18 @@ const QuestionFrame &QuestionPage::frame() const
                 Q_UNREACHABLE();
         },
         definition().family);
+}
+
+QLineEdit *QuestionPage::scoreField() const
+{
+    return control<QLineEdit>(frame().scoreField);
+}
+
+void QuestionPage::scoreRightAnswer()
+{
+    const int total = course().acertos().score();
+    if (QLineEdit *field = scoreField())
+        field->setText(QString::number(total));
 }
 
 void QuestionPage::buildBefore(Builder &builder)
@@ -40,7 +58,19 @@ void QuestionPage::buildBefore(Builder &builder)
 
 std::unique_ptr<Page> createQuestionPage(const PageDef &definition, Course &course)
 {
-    return std::make_unique<QuestionPage>(definition, course);
+    return std::visit(
+        [&](const auto &family) -> std::unique_ptr<Page> {
+            using T = std::decay_t<decltype(family)>;
+            if constexpr (std::is_same_v<T, TrueFalseQuestion>)
+                return std::make_unique<TrueFalsePage>(definition, course);
+            else if constexpr (std::is_same_v<T, ChoiceQuestion>)
+                return std::make_unique<ChoicePage>(definition, course);
+            else if constexpr (std::is_same_v<T, TypedQuestion>)
+                return std::make_unique<TypedAnswerPage>(definition, course);
+            else
+                return std::make_unique<QuestionPage>(definition, course);
+        },
+        definition.family);
 }
 
 } // namespace Capacitores

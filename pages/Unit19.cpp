@@ -1,3 +1,4 @@
+// Question 1, true or false.
 #include "pages.h"
 
 namespace Capacitores::Pages {
@@ -8,7 +9,11 @@ extern const PageDef form19 = {
     .page = {.number = 19,
              .caption = "Questões Verdadeiro/Falso",
              .background = rgb(0, 64, 0)},
-    .family = TrueFalseQuestion{.frame = {rgb(0, 64, 0), "Label1", "Edit1", "Label2"}},
+    .family = TrueFalseQuestion{
+        .frame = {rgb(0, 64, 0), "Label1", "Edit1", "Label2"},
+        .statement = "1 - O capacitor é um dispositivo destinado a armazenar cargas elétricas",
+        .right = 0, // "Verdadeiro"
+    },
 };
 
 } // namespace Capacitores::Pages

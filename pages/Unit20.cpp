@@ -1,3 +1,4 @@
+// Question 2, true or false.
 #include "pages.h"
 
 namespace Capacitores::Pages {
@@ -8,7 +9,11 @@ extern const PageDef form20 = {
     .page = {.number = 20,
              .caption = "Questões Verdadeiro/Falso",
              .background = rgb(0, 64, 0)},
-    .family = TrueFalseQuestion{.frame = {rgb(0, 64, 0), "Label1", "Edit1", "Label2"}},
+    .family = TrueFalseQuestion{
+        .frame = {rgb(0, 64, 0), "Label1", "Edit1", "Label2"},
+        .statement = "2 - O dielétrico de um capacitor com placas móveis deve ser semicondutor",
+        .right = 1, // "Falso"
+    },
 };
 
 } // namespace Capacitores::Pages

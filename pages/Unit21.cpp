@@ -1,3 +1,4 @@
+// Question 3, true or false.
 #include "pages.h"
 
 namespace Capacitores::Pages {
@@ -8,7 +9,11 @@ extern const PageDef form21 = {
     .page = {.number = 21,
              .caption = "Questões Verdadeiro/Falso",
              .background = rgb(0, 64, 0)},
-    .family = TrueFalseQuestion{.frame = {rgb(0, 64, 0), "Label1", "Edit1", "Label2"}},
+    .family = TrueFalseQuestion{
+        .frame = {rgb(0, 64, 0), "Label1", "Edit1", "Label2"},
+        .statement = "3 - Em um circuito DC a corrente é máxima, quando o capacitor está totalmente carregado",
+        .right = 1, // "Falso"
+    },
 };
 
 } // namespace Capacitores::Pages

@@ -1,3 +1,4 @@
+// Question 4, true or false.
 #include "pages.h"
 
 namespace Capacitores::Pages {
@@ -8,7 +9,11 @@ extern const PageDef form22 = {
     .page = {.number = 22,
              .caption = "Questões Verdadeiro/Falso",
              .background = rgb(0, 64, 0)},
-    .family = TrueFalseQuestion{.frame = {rgb(0, 64, 0), "Label1", "Edit1", "Label2"}},
+    .family = TrueFalseQuestion{
+        .frame = {rgb(0, 64, 0), "Label1", "Edit1", "Label2"},
+        .statement = "4 - A capacitância do capacitor é inversamente proporcional a espessura do dielétrico",
+        .right = 0, // "Verdadeiro"
+    },
 };
 
 } // namespace Capacitores::Pages
