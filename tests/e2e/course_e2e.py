@@ -394,7 +394,7 @@ def answer(course, page, given):
         check(item is not None, f"Form{page} has no item \"{given}\"")
         course.click(item, f"\"{given}\" on Form{page}")
     elif page <= 28:
-        letter = course.find(page, given, "push button")
+        letter = course.find(page, f"Alternativa {given}", "push button")
         check(letter is not None, f"Form{page} has no letter \"{given}\"")
         course.click(letter, f"letter {given} on Form{page}")
     else:
@@ -447,6 +447,10 @@ def exercises(course, plan):
             message = expected_message(page, right)
             wait_for(lambda: course.find(page, message) is not None,
                      f"\"{message}\" on Form{page} after answering \"{given}\"")
+            if 24 <= page <= 28:
+                marks = {n: text_of(course.fields(page, f"Marca da alternativa {n}")[0]) for n in "ABCDE"}
+                want = {n: ("OK" if right else "Ooops!!!") if n == given else "" for n in "ABCDE"}
+                check(marks == want, f"Form{page}'s mark boxes show {marks}, not {want}")
             if right:
                 total += 1
             scores[page] = str(total) if right else ""
@@ -485,7 +489,7 @@ def check_locked(course, page):
         items = [course.find(page, n, "radio button") for n in ("Verdadeiro", "Falso")]
         check(all(i is not None and not enabled(i) for i in items), f"Form{page}'s group is still open")
     elif page <= 28:
-        letters = [course.find(page, n, "push button") for n in "ABCDE"]
+        letters = [course.find(page, f"Alternativa {n}", "push button") for n in "ABCDE"]
         check(all(i is not None and not enabled(i) for i in letters), f"Form{page}'s letters are still open")
     else:
         open_fields = [d for d in descendants(course.frames[page])
