@@ -210,8 +210,12 @@ void MonkeyTest::randomStudent()
         }
     }
     QCoreApplication::processEvents();
-    std::printf("monkey: %d clicks, %d key presses, %d page jumps, %d closes; %d right answers\n",
-                clicks, presses, jumps, closes, course.acertos().value());
+    int judged = 0;
+    for (int n = firstQuestion; n <= lastQuestion; ++n)
+        judged += !message(course.page(n)).isEmpty();
+    std::printf("monkey: %d clicks, %d key presses, %d page jumps, %d closes; "
+                "%d questions judged, %d right\n",
+                clicks, presses, jumps, closes, judged, course.acertos().value());
     checkCourse(course, "at the end");
     QVERIFY(mainPage->isVisible());
     QVERIFY(finished.isEmpty());
