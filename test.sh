@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the course into build/ and runs the whole
-# test suite with ctest. Tests that need a real display get a private X server
-# with a window manager and a D-Bus session, started here.
+# Installs what is missing, builds the course three ways and runs every test
+# suite with ctest:
+#   build/       the course as shipped, its tests, the end-to-end tests on a
+#                private X display, the installation and Debian package checks;
+#   build-asan/  the same suite under AddressSanitizer, LeakSanitizer and
+#                UndefinedBehaviorSanitizer, where any finding fails;
+#   build-fuzz/  the libFuzzer targets (clang), fuzzed for a minute each.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/setup.sh
-ensure_packages "${capacitores_packages[@]}" "${capacitores_test_packages[@]}"
+ensure_packages "${capacitores_packages[@]}" "${capacitores_test_packages[@]}" \
+    "${capacitores_bench_packages[@]}"
 build_course build
+build_course build-asan -DCAPACITORES_SANITIZE=ON
+if [ ! -f build-fuzz/build.ninja ]; then
+    cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
+fi
+cmake --build build-fuzz --parallel "$(nproc)"
 
-# A private display for the end-to-end tests.
+# A private display for the end-to-end tests: X server, window manager and a
+# D-Bus session (which also carries the accessibility bus).
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/tmp/capacitores-xvfb.log 2>&1 &
 xvfb=$!
@@ -26,4 +37,20 @@ openbox >/tmp/capacitores-openbox.log 2>&1 &
 wm=$!
 sleep 0.5
 
-ctest --test-dir build --output-on-failure --timeout 600 -j2
+failed=()
+ctest --test-dir build --output-on-failure --timeout 600 -j2 || failed+=(build)
+ctest --test-dir build-asan --output-on-failure --timeout 900 -j2 || failed+=(build-asan)
+fuzz_log=$(mktemp /tmp/capacitores-fuzz.XXXXXX)
+if ctest --test-dir build-fuzz --output-on-failure -V >"$fuzz_log" 2>&1; then
+    sed -n -E 's/^[0-9]+: (fuzz .*)/\1/p; /tests passed/p' "$fuzz_log"
+else
+    cat "$fuzz_log"
+    failed+=(build-fuzz)
+fi
+rm -f "$fuzz_log"
+
+if [ ${#failed[@]} -ne 0 ]; then
+    echo "FAILED in: ${failed[*]}"
+    exit 1
+fi
+echo "All suites passed: build, build-asan, build-fuzz"

@@ -9,10 +9,10 @@ cd "$(dirname "$0")/.."
 runs=${1:-15}
 . tools/setup.sh
 ensure_packages "${capacitores_packages[@]}" "${capacitores_bench_packages[@]}"
-build_course build -DCAPACITORES_BENCH=ON
+build_course build -DCAPACITORES_BENCH=ON >/dev/null
 cmake -S . -B build -DCAPACITORES_BENCH=ON >/dev/null
 cmake --build build --parallel "$(nproc)" --target capacitores capacitores-emptywindow \
-    capacitores-startup capacitores-bench-pages >/dev/null
+    capacitores-startup capacitores-bench-pages bench_judging >/dev/null
 
 # A private X server without a window manager: nothing else draws or
 # competes, and the program's own window is the one that gets mapped.
@@ -39,6 +39,10 @@ pages=$(./build/bench/capacitores-bench-pages --benchmark_format=console 2>/dev/
 echo "$pages"
 switch_ms=$(echo "$pages" | awk '$1 ~ /^BM_PageSwitch/ { print $2; exit }')
 first_ms=$(echo "$pages" | awk '$1 ~ /^BM_FirstShow/ { print $2; exit }')
+
+echo
+echo "== Judging a typed answer (Google Benchmark)"
+./build/bench/bench_judging 2>/dev/null | sed -n '/^Benchmark/,$p'
 
 echo
 echo "== Figures against their targets"
