@@ -192,7 +192,7 @@ class Course:
         names = [d.name for d in descendants(frame)]
         if 3 <= page <= 13:
             return f"{page - 2:02d}/11" in names
-        if 19 <= page <= 38 and self.has_questions:
+        if 19 <= page <= 38:
             q = page - 18
             return any(n.startswith(f"{q} - ") for n in names)
         return True
@@ -333,9 +333,6 @@ class Course:
             self.proc.kill()
             self.proc.wait()
 
-    @property
-    def has_questions(self):
-        return getattr(self, "_has_questions", False)
 
 
 # --- scenarios ---------------------------------------------------------------
@@ -424,19 +421,11 @@ def score_field(course, page):
     return text_of(fields[0])
 
 
-def detect_questions(course):
-    course.goto(19)
-    course._has_questions = course.find(19, "Verdadeiro", "radio button") is not None
-    return course.has_questions
-
-
 def exercises(course, plan):
     """Answers the questions as the plan says; checks each page's message,
     lock and score field, then the result page. plan: page -> (text, right)."""
     course.goto(40)
     course.press(40, "INICIAR", 19)
-    if not detect_questions(course):
-        return False
     total = 0
     scores = {}
     for page in range(19, 39):
@@ -501,8 +490,6 @@ def check_locked(course, page):
 def exercises_right(course, source_dir):
     plan = {page: (text, True) for page, text in RIGHT.items()}
     total = exercises(course, plan)
-    if total is False:
-        return skip_without_questions(course)
     check(total == 20, f"twenty right answers counted {total}")
     course.goto(1)
     course.press(*SAIR)
@@ -516,8 +503,6 @@ def exercises_mixed(course, source_dir):
             continue
         plan[page] = (WRONG[page], False) if page in WRONG else (RIGHT[page], True)
     total = exercises(course, plan)
-    if total is False:
-        return skip_without_questions(course)
     check(total == 20 - len(WRONG) - 1, f"the mixed answers counted {total}")
 
     # Back through the main menu: question 1 as it was left, the total kept;
@@ -541,14 +526,6 @@ def exercises_mixed(course, source_dir):
     check(course.ended() == 0, "closing the main page did not end the program with status 0")
 
 
-def skip_without_questions(course):
-    print("skipped: the question pages have no answer controls yet")
-    course.goto(1)
-    course.press(*SAIR)
-    course.ended()
-    return SKIP
-
-
 SCENARIOS = {
     "navigation": navigation,
     "sair": sair,
@@ -563,7 +540,8 @@ def main():
     outcome = 1
     try:
         course = Course(program, scenario)
-        outcome = SKIP if SCENARIOS[scenario](course, source_dir) == SKIP else 0
+        SCENARIOS[scenario](course, source_dir)
+        outcome = 0
     except Exception as failure:  # a broken expectation or a broken test: both leave a screenshot
         if not isinstance(failure, Failure):
             traceback.print_exc()
