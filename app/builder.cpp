@@ -152,9 +152,11 @@ QWidget *Builder::add(const Control &c)
         QLineEdit *edit = c.tiled ? new TiledEdit(parent) : new QLineEdit(parent);
         edit->setText(text(c.text));
         applyFont(edit, c.font, pageFont);
-        // Results are written into disabled fields: keep them in their colour.
+        // Fields that only ever show results are disabled from the start: keep
+        // their text in its colour. A field the student types into greys out
+        // as usual once it is locked.
         const Font f = c.font.isSet() ? c.font : pageFont;
-        if (f.colour.isSet()) {
+        if (!c.enabled && f.colour.isSet()) {
             QPalette palette = edit->palette();
             palette.setColor(QPalette::Disabled, QPalette::Text, toQColor(f.colour));
             edit->setPalette(palette);

@@ -76,9 +76,10 @@ void apply(QApplication &app)
     palette.setColor(QPalette::Window, QColor(212, 208, 200));
     palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
     palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    palette.setColor(QPalette::Text, Qt::black);
+    // Disabled text keeps the style's grey, so a locked control looks locked.
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(group, role, Qt::black);
     app.setPalette(palette);
     app.setFont(qfont(regular(11, Colours::clWindowText)));
 }
