@@ -91,10 +91,9 @@ QWidget *Builder::add(const Control &c)
         applyFont(label, c.font, pageFont);
         if (c.background.isSet())
             setBackground(label, toQColor(c.background));
-        const QFontMetrics metrics(label->font());
-        const QString t = label->text();
-        // Labels size themselves to their one line; a bold overhang must not clip.
-        const int width = std::max(metrics.horizontalAdvance(t), metrics.boundingRect(t).right() + 1);
+        // Labels size themselves to their one line; one pixel more keeps the
+        // last bold stroke from being clipped.
+        const int width = label->fontMetrics().horizontalAdvance(label->text()) + 1;
         const int px = (c.font.isSet() ? c.font : pageFont).px;
         label->setGeometry(c.x, c.y, width, Look::lineHeight(px));
         // The width the line was laid out for, kept for the layout checks.

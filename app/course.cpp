@@ -5,6 +5,8 @@
 #include "page.h"
 
 #include <QAbstractButton>
+#include <QEvent>
+#include <QTimer>
 #include <QApplication>
 
 namespace Capacitores {
@@ -31,10 +33,11 @@ std::span<const PageDef *const> Course::catalogue()
 
 Course::Course()
 {
+    // Every page exists from the start; its controls are built when it is
+    // first needed, or all together right after the main page is on screen.
     for (int i = 0; i < pageCount; ++i)
         m_pages[size_t(i)] = createPage(*pageTable[i], *this);
-    connect(page(1), &Page::closed, this, &Course::finished);
-    connectRoutes();
+    connect(m_pages[0].get(), &Page::closed, this, &Course::finished);
 }
 
 Course::~Course()
@@ -44,10 +47,38 @@ Course::~Course()
         it->reset();
 }
 
-Page *Course::page(int number) const
+Page *Course::page(int number)
 {
     Q_ASSERT(number >= 1 && number <= pageCount);
-    return m_pages[size_t(number - 1)].get();
+    Page *page = m_pages[size_t(number - 1)].get();
+    if (!page->isBuilt()) {
+        page->build();
+        connectRoutes(number);
+    }
+    return page;
+}
+
+void Course::start()
+{
+    // The other pages are built once the main page has drawn its first frame,
+    // before the student's first click is handled.
+    m_pages[0]->installEventFilter(this);
+    show(1);
+}
+
+bool Course::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pages[0].get() && event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, &Course::buildAll);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Course::buildAll()
+{
+    for (int n = 1; n <= pageCount; ++n)
+        page(n);
 }
 
 void Course::show(int number)
@@ -77,16 +108,17 @@ QPixmap Course::picture(const char *asset)
     return pixmap;
 }
 
-void Course::connectRoutes()
+void Course::connectRoutes(int from)
 {
     for (const Route &route : routes()) {
-        auto *button = page(route.from)->control<QAbstractButton>(route.button);
+        if (route.from != from)
+            continue;
+        auto *button = m_pages[size_t(from - 1)]->control<QAbstractButton>(route.button);
         Q_ASSERT_X(button, "Course", "a route names a button its page does not have");
         if (!button)
             continue;
         if (route.to == closeMainPage) {
-            Page *main = page(1);
-            connect(button, &QAbstractButton::clicked, main, &QWidget::close);
+            connect(button, &QAbstractButton::clicked, m_pages[0].get(), &QWidget::close);
         } else {
             const int to = route.to;
             connect(button, &QAbstractButton::clicked, this, [this, to] { show(to); });

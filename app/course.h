@@ -26,13 +26,15 @@ public:
     Course();
     ~Course() override;
 
-    // Form1 … Form40.
-    Page *page(int number) const;
+    // Form1 … Form40, with their controls built.
+    Page *page(int number);
     // Shows a page: visible, in front and active, with the page that was
     // clicked left open beneath it.
     void show(int number);
-    // Shows the main page.
-    void start() { show(1); }
+    // Shows the main page, then builds the others.
+    void start();
+    // Builds every page not built yet.
+    void buildAll();
 
     Exercise::Counter &acertos() { return m_acertos; }
 
@@ -44,12 +46,15 @@ public:
     // The page definitions in catalogue order.
     static std::span<const PageDef *const> catalogue();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 Q_SIGNALS:
     // The main page was closed: the program ends.
     void finished();
 
 private:
-    void connectRoutes();
+    void connectRoutes(int from);
 
     Exercise::Counter m_acertos;
     QHash<QByteArray, QPixmap> m_pictures;

@@ -35,6 +35,9 @@ Page::~Page() = default;
 
 void Page::build()
 {
+    if (m_built)
+        return;
+    m_built = true;
     Builder builder(*this);
     buildBefore(builder);
     builder.addAll(m_definition.page.controls);
@@ -118,7 +121,6 @@ std::unique_ptr<Page> createPage(const PageDef &definition, Course &course)
                 return createQuestionPage(definition, course);
         },
         definition.family);
-    page->build();
     return page;
 }
 

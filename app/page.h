@@ -22,8 +22,9 @@ public:
     Page(const PageDef &definition, Course &course);
     ~Page() override;
 
-    // Builds the page's controls; called once, right after construction.
+    // Builds the page's controls, once.
     void build();
+    bool isBuilt() const { return m_built; }
 
     int number() const { return m_definition.page.number; }
     const PageDef &definition() const { return m_definition; }
@@ -68,6 +69,7 @@ private:
     std::vector<PendingPicture> m_pictures;
     std::vector<QWidget *> m_fillPanels;
     bool m_placed = false;
+    bool m_built = false;
 };
 
 // The family class that fits the page's data, built and ready.
