@@ -19,16 +19,16 @@ Page::Page(const PageDef &definition, Course &course)
     , m_definition(definition)
     , m_course(course)
 {
-    const PageSpec &spec = definition.page;
-    setObjectName(QStringLiteral("Form%1").arg(spec.number));
-    setWindowTitle(QString::fromUtf8(spec.caption));
+    const PageSpec &layout = definition.page;
+    setObjectName(QStringLiteral("Form%1").arg(layout.number));
+    setWindowTitle(QString::fromUtf8(layout.caption));
     setAccessibleName(windowTitle());
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, toQColor(spec.background));
+    palette.setColor(QPalette::Window, toQColor(layout.background));
     setPalette(palette);
     setAutoFillBackground(true);
-    Builder::applyFont(this, spec.font, spec.font);
-    resize(632, spec.clientHeight);
+    Builder::applyFont(this, layout.font, layout.font);
+    resize(632, layout.clientHeight);
 }
 
 Page::~Page() = default;

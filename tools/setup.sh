@@ -9,7 +9,7 @@ capacitores_packages=(
 capacitores_test_packages=(
     xvfb xauth openbox dbus-x11 xdotool wmctrl x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev file poppler-utils
-    python3 python3-pyatspi at-spi2-core
+    python3 python3-pyatspi at-spi2-core librsvg2-bin
     clang libclang-rt-14-dev
 )
 capacitores_bench_packages=(
