@@ -21,8 +21,8 @@ public:
     // Sets the keyboard order and gives the first stop the focus.
     void finish();
 
-    // The widget a control of this kind and font would be, for reuse by
-    // family classes that create extra widgets of their own.
+    // Gives a widget a table font (unset: the page's) and its text colour;
+    // pages use it for their own default font too.
     static void applyFont(QWidget *widget, Font font, Font pageFont);
 
 private:
