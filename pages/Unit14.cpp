@@ -91,7 +91,7 @@ constexpr Control controls[] = {
     {.kind = Kind::Label, .name = "Label28", .x = 6, .y = 16, .w = 211, .h = 13,
      .text = "dos e o dielétrico é o óxido de tân-", .font = onLime, .parent = "Panel1"},
     {.kind = Kind::Label, .name = "Label29", .x = 6, .y = 32, .h = 13,
-     .text = "talo, filme muito fino que possui alto", .font = onLime, .parent = "Panel1"},
+     .text = "talo, um filme muito fino de alto", .font = onLime, .parent = "Panel1"},
     {.kind = Kind::Label, .name = "Label30", .x = 6, .y = 48, .h = 13,
      .text = "coeficiente dielétrico; por isso, seu", .font = onLime, .parent = "Panel1"},
     {.kind = Kind::Label, .name = "Label31", .x = 6, .y = 64, .h = 13,
