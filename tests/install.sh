@@ -40,7 +40,8 @@ options=$("$prefix/bin/capacitores-gallery" --help | grep -oE '^ +-[^ ]+(, --[^ 
     sed 's/--/ --/' | tr ' ' '\n' | grep .)
 [ -n "$options" ] || { echo "capacitores-gallery --help lists no options"; exit 1; }
 for option in $options; do
-    grep -qF -- "$option" <<<"$man" || { echo "the gallery's manual page lacks $option"; exit 1; }
+    grep -qE -- "(^|[^[:alnum:]-])$option([^[:alnum:]-]|\$)" <<<"$man" ||
+        { echo "the gallery's manual page lacks $option"; exit 1; }
 done
 # The copyright file names each licence of the tree.
 for licence in GPL-3.0-or-later CC-BY-SA-4.0 CC0-1.0; do
