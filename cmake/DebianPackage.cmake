@@ -134,8 +134,9 @@ set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "CAPACITORES")
 set(CPACK_PACKAGE_CONTACT "${CAPACITORES_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${summary}")
-# CPack puts the summary in front.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${description}")
+# CPack puts the summary in front, and strips the last line, so a closing
+# newline keeps the last list item indented like the others.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${description}\n")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

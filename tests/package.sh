@@ -20,7 +20,7 @@ cleanup() {
     if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
     if [ -n "$installed" ] &&
         dpkg-query -W -f='${Status}' capacitores 2>/dev/null | grep -q 'install ok installed'; then
-        DEBIAN_FRONTEND=noninteractive apt-get purge -y -q capacitores >/dev/null </dev/null || true
+        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 purge -y -q capacitores >/dev/null </dev/null || true
     fi
     rm -rf "$work"
 }
@@ -89,7 +89,7 @@ elif dpkg-query -W -f='${Status}' capacitores 2>/dev/null | grep -q 'install ok 
 else
     export DEBIAN_FRONTEND=noninteractive
     installed=1
-    apt-get install -y -q --no-install-recommends "$deb" </dev/null >"$work/apt.log" 2>&1 ||
+    apt-get -o DPkg::Lock::Timeout=300 install -y -q --no-install-recommends "$deb" </dev/null >"$work/apt.log" 2>&1 ||
         { cat "$work/apt.log"; exit 1; }
     while read -r f; do
         [ -e "$f" ] || { echo "the package did not install $f"; exit 1; }
@@ -115,7 +115,7 @@ else
         [ "$status" -eq 124 ] || { echo "the installed program ended early, status $status"; exit 1; }
     fi
 
-    apt-get purge -y -q capacitores </dev/null >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; exit 1; }
+    apt-get -o DPkg::Lock::Timeout=300 purge -y -q capacitores </dev/null >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; exit 1; }
     installed=
     while read -r f; do
         [ ! -e "$f" ] || { echo "removing the package left $f"; exit 1; }
