@@ -27,16 +27,20 @@ if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
                         "\"${CMAKE_MATCH_1}\", not ${PROJECT_VERSION}")
 endif()
 
-# Manual pages and changelog, compressed as Debian ships them. -n keeps the
-# time stamp out, so the same sources give the same package.
+# Manual pages and changelog, compressed as Debian ships them. The manual
+# pages take the release from the build. -n keeps the time stamp out, so the
+# same sources give the same package.
 find_program(GZIP_PROGRAM gzip)
 if(UNIX AND NOT APPLE AND GZIP_PROGRAM)
+    configure_file(docs/capacitores.1.in ${packaging}/capacitores.1 @ONLY)
+    configure_file(docs/capacitores-gallery.1.in ${packaging}/capacitores-gallery.1 @ONLY)
+    configure_file(docs/changelog ${packaging}/changelog COPYONLY)
     set(compressed)
     foreach(source capacitores.1 capacitores-gallery.1 changelog)
         set(gz ${packaging}/${source}.gz)
         add_custom_command(OUTPUT ${gz}
-            COMMAND ${GZIP_PROGRAM} -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/docs/${source} > ${gz}
-            DEPENDS docs/${source}
+            COMMAND ${GZIP_PROGRAM} -9 -n -c ${packaging}/${source} > ${gz}
+            DEPENDS ${packaging}/${source}
             COMMENT "Compressing ${source}"
             VERBATIM)
         list(APPEND compressed ${gz})
