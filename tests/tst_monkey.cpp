@@ -6,6 +6,8 @@
 #include "course.h"
 #include "look.h"
 #include "page.h"
+#include "pages/pages.h"
+#include "practicepage.h"
 #include "questionpage.h"
 
 #include <QAbstractButton>
@@ -133,6 +135,24 @@ void MonkeyTest::checkCourse(Course &course, const char *when)
                          qPrintable(where + QStringLiteral(": %1 is open after judging").arg(w->objectName())));
     }
     QCOMPARE(total, right);
+
+    // Practice: its tally agrees with itself, its answer field is open
+    // exactly while the question is, and the solution shows once it is done.
+    // It never touches the counter above.
+    const Page *practice = course.page(Pages::practicePage);
+    const auto *session = PracticeSession::of(*practice);
+    QVERIFY(session);
+    const Exercise::PracticeRun &run = session->run();
+    const QString where = QStringLiteral("%1, practice série %2 question %3")
+                              .arg(QLatin1String(when))
+                              .arg(run.series())
+                              .arg(run.number());
+    QVERIFY2(run.rightAtFirstTry() >= 0 && run.rightAtFirstTry() <= run.answered(),
+             qPrintable(where + QStringLiteral(": tally %1 de %2").arg(run.rightAtFirstTry()).arg(run.answered())));
+    QCOMPARE(practice->control<QLineEdit>("Edit2")->text(),
+             QStringLiteral("%1 de %2").arg(run.rightAtFirstTry()).arg(run.answered()));
+    QVERIFY2(practice->control("Edit1")->isEnabled() == !run.done(), qPrintable(where));
+    QVERIFY2(practice->control("Panel3")->isVisibleTo(practice) == run.done(), qPrintable(where));
 }
 
 void MonkeyTest::randomStudent()
@@ -213,9 +233,12 @@ void MonkeyTest::randomStudent()
     int judged = 0;
     for (int n = firstQuestion; n <= lastQuestion; ++n)
         judged += !message(course.page(n)).isEmpty();
+    const Exercise::PracticeRun &practice = PracticeSession::of(*course.page(Pages::practicePage))->run();
     std::printf("monkey: %d clicks, %d key presses, %d page jumps, %d closes; "
-                "%d questions judged, %d right\n",
-                clicks, presses, jumps, closes, judged, course.acertos().value());
+                "%d questions judged, %d right; practice série %d at question %d, %d of %d "
+                "right at the first try\n",
+                clicks, presses, jumps, closes, judged, course.acertos().value(), practice.series(),
+                practice.number(), practice.rightAtFirstTry(), practice.answered());
     checkCourse(course, "at the end");
     QVERIFY(mainPage->isVisible());
     QVERIFY(finished.isEmpty());
