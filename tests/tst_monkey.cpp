@@ -175,7 +175,7 @@ void MonkeyTest::randomStudent()
     Page *mainPage = course.page(1);
     QVERIFY(QTest::qWaitForWindowActive(mainPage));
 
-    int clicks = 0, presses = 0, jumps = 0, closes = 0;
+    int clicks = 0, presses = 0, jumps = 0, closes = 0, answers = 0;
     for (int i = 0; i < events; ++i) {
         auto *front = qobject_cast<Page *>(QApplication::activeWindow());
         if (!front || !front->isVisible())
@@ -198,6 +198,25 @@ void MonkeyTest::randomStudent()
             else
                 QTest::mouseClick(target, Qt::LeftButton, {}, local);
             ++clicks;
+        } else if (roll < 80 && front->number() == Pages::practicePage) {
+            // On the practice page the student also types whole answers:
+            // right ones, near misses, hints, nonsense; then Enter.
+            auto *field = front->control<QLineEdit>("Edit1");
+            if (!field->isEnabled()) {
+                QTest::mouseClick(front->control<QAbstractButton>("BitBtn1"), Qt::LeftButton);
+                continue;
+            }
+            const QString result = PracticeSession::of(*front)->run().question().result;
+            const QString typed[] = {result,
+                                     QString(result).replace(u',', u'.'),
+                                     result.section(u' ', 0, 0),
+                                     QStringLiteral("12 V"),
+                                     QStringLiteral("1,5 MF"),
+                                     QString()};
+            field->setFocus();
+            field->setText(typed[pick(0, int(std::size(typed)) - 1)]);
+            QTest::keyClick(field, Qt::Key_Return);
+            ++answers;
         } else if (roll < 92) {
             QWidget *target = QApplication::focusWidget();
             if (!target || target->window() != front)
@@ -235,10 +254,11 @@ void MonkeyTest::randomStudent()
         judged += !message(course.page(n)).isEmpty();
     const Exercise::PracticeRun &practice = PracticeSession::of(*course.page(Pages::practicePage))->run();
     std::printf("monkey: %d clicks, %d key presses, %d page jumps, %d closes; "
-                "%d questions judged, %d right; practice série %d at question %d, %d of %d "
-                "right at the first try\n",
-                clicks, presses, jumps, closes, judged, course.acertos().value(), practice.series(),
-                practice.number(), practice.rightAtFirstTry(), practice.answered());
+                "%d questions judged, %d right; %d practice answers typed, série %d at question "
+                "%d, %d of %d right at the first try\n",
+                clicks, presses, jumps, closes, judged, course.acertos().value(), answers,
+                practice.series(), practice.number(), practice.rightAtFirstTry(),
+                practice.answered());
     checkCourse(course, "at the end");
     QVERIFY(mainPage->isVisible());
     QVERIFY(finished.isEmpty());
