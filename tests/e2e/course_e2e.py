@@ -6,7 +6,7 @@ shows is read back through the accessibility bus.
 
     course_e2e.py SCENARIO PROGRAM SOURCE_DIR
 
-Scenarios: navigation, sair, exercises-right, exercises-mixed.
+Scenarios: navigation, sair, exercises-right, exercises-mixed, practice.
 Exit status 0 passed, 1 failed (a screenshot is left behind), 77 skipped.
 """
 
@@ -542,11 +542,54 @@ def exercises_mixed(course, source_dir):
     check(course.ended() == 0, "closing the main page did not end the program with status 0")
 
 
+def practice(course, source_dir):
+    """The practice page by keyboard, read back as a screen reader hears it:
+    série 1 typed in, an answer with a decimal point (a hint), the right
+    answer judged by Enter, the verdict, the solution and the tally."""
+    course.press(1, "Prática", PRACTICE)
+    frame = course.frames[PRACTICE]
+
+    def field(name):
+        found = course.fields(PRACTICE, name)
+        check(len(found) == 1, f"the practice page should have one field \"{name}\", has {len(found)}")
+        return found[0]
+
+    def named(prefix):
+        return next((d for d in descendants(frame) if d.name and d.name.startswith(prefix)
+                     and showing(d)), None)
+
+    def type_into(acc, what, text):
+        course.click(acc, what)
+        wait_for(lambda: states(acc).contains(pyatspi.STATE_FOCUSED), f"{what} to take the focus")
+        x("key", "ctrl+a", "BackSpace")
+        course.type_text(text)
+        wait_for(lambda: text_of(acc) == text, f"\"{text}\" in {what}")
+        x("key", "Return")
+
+    type_into(field("Série"), "the série field", "1")
+    wait_for(lambda: named("1 - Os capacitores C1 = 2,7 nF"), "série 1's first question")
+    answer = field("Resposta")
+    type_into(answer, "the answer field", "33.79 pF")
+    wait_for(lambda: named("Use vírgula nas casas decimais: 33,79"), "the decimal point hint")
+    check(enabled(answer), "a hint locked the answer field")
+    type_into(answer, "the answer field", "33,79 pF")
+    wait_for(lambda: named("CORRETO!!!"), "\"CORRETO!!!\" after Enter")
+    wait_for(lambda: named("Solução: Em pF: 1/CT = "), "the worked solution, read aloud")
+    check(text_of(field("Certas de primeira, das respondidas")) == "1 de 1", "the tally should say 1 de 1")
+    check(not enabled(answer), "the answer field is still open after a right answer")
+    print("Enter judged série 1's first question; the hint, the verdict and the solution were read")
+
+    course.goto(1)
+    course.close_box(1)
+    check(course.ended() == 0, "closing the main page did not end the program with status 0")
+
+
 SCENARIOS = {
     "navigation": navigation,
     "sair": sair,
     "exercises-right": exercises_right,
     "exercises-mixed": exercises_mixed,
+    "practice": practice,
 }
 
 
