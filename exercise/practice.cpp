@@ -276,8 +276,7 @@ QString reciprocalFormula(qsizetype count)
 {
     QString f = QStringLiteral("1/CT = ");
     for (qsizetype i = 0; i < count; ++i)
-        f +=
-            QStringLiteral("%1%2/C%3").arg(i ? QStringLiteral(" + ") : QString()).arg(1).arg(i + 1);
+        f += (i ? QStringLiteral(" + ") : QString()) + QStringLiteral("1/C%1").arg(i + 1);
     return f;
 }
 
