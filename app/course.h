@@ -21,12 +21,12 @@ class Course : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int pageCount = 40;
+    static constexpr int pageCount = 41;
 
     Course();
     ~Course() override;
 
-    // Form1 … Form40, with their controls built.
+    // Form1 … FormN, with their controls built.
     Page *page(int number);
     // Shows a page: visible, in front and active, with the page that was
     // clicked left open beneath it.

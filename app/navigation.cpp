@@ -1,5 +1,7 @@
 #include "navigation.h"
 
+#include "../pages/pages.h"
+
 namespace Capacitores {
 
 namespace {
@@ -10,6 +12,7 @@ constexpr Route table[] = {
     {1, "BitBtn2", 3},
     {1, "BitBtn3", 40},
     {1, "BitBtn4", closeMainPage},
+    {1, "BitBtn6", Pages::practicePage},
     {2, "BitBtn1", 1},
     // Numbered theory pages: SEGUE, RETORNA, INÍCIO
     {3, "BitBtn1", 4},
@@ -55,6 +58,8 @@ constexpr Route table[] = {
     {37, "BitBtn1", 38}, {37, "BitBtn2", 1},
     {38, "BitBtn1", 39}, {38, "BitBtn2", 1},
     {39, "BitBtn1", 1},
+    // Practice
+    {Pages::practicePage, "BitBtn2", 1},
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-// The forty pages of the course, one module each, in catalogue order.
+// The pages of the course, one module each, in catalogue order.
 #pragma once
 
 #include "../app/pagedef.h"
@@ -45,5 +45,11 @@ extern const PageDef form37;
 extern const PageDef form38;
 extern const PageDef form39;
 extern const PageDef form40;
+// Practice: calculation questions without end, after the pages above.
+extern const PageDef form44;
+
+// The practice page's place in the catalogue: every reference to it goes
+// through this number.
+inline constexpr int practicePage = 41;
 
 } // namespace Capacitores::Pages

@@ -3,6 +3,7 @@
 #include "course.h"
 #include "look.h"
 #include "page.h"
+#include "pages/pages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -51,6 +52,7 @@ void NavigationTest::buttonShowsPage_data()
     row(1, "BitBtn2", "Teoria", 3);
     row(1, "BitBtn3", "Exercícios", 40);
     row(1, "BitBtn4", "Sair", endsProgram);
+    row(1, "BitBtn6", "Prática", Pages::practicePage);
     row(2, "BitBtn1", "Retorna", 1);
     row(3, "BitBtn1", "SEGUE", 4);
     row(3, "BitBtn2", "INÍCIO", 1);
@@ -74,6 +76,7 @@ void NavigationTest::buttonShowsPage_data()
         row(n, "BitBtn2", "INÍCIO", 1);
     }
     row(39, "BitBtn1", "INÍCIO", 1);
+    row(Pages::practicePage, "BitBtn2", "INÍCIO", 1);
 }
 
 void NavigationTest::buttonShowsPage()
@@ -118,12 +121,13 @@ void NavigationTest::everyButtonIsListed()
             if (!b->objectName().startsWith(QLatin1String("BitBtn")))
                 continue;
             const bool judging = (n >= 29 && n <= 38 && b->objectName() == QLatin1String("BitBtn3"))
-                || (n == 39 && b->objectName() == QLatin1String("BitBtn2"));
+                || (n == 39 && b->objectName() == QLatin1String("BitBtn2"))
+                || (n == Pages::practicePage && b->objectName() != QLatin1String("BitBtn2"));
             if (!judging)
                 ++navigating;
         }
     }
-    QCOMPARE(navigating, 88);
+    QCOMPARE(navigating, 90);
 }
 
 void NavigationTest::closeBoxHidesPageAndKeepsIt()
@@ -190,7 +194,8 @@ void NavigationTest::firstFocus_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("caption");
     for (int n = 1; n <= Course::pageCount; ++n) {
-        const char *button = n == 39 ? "BitBtn2" : "BitBtn1";
+        // The practice page opens in its answer field.
+        const char *button = n == 39 ? "BitBtn2" : n == Pages::practicePage ? "Edit1" : "BitBtn1";
         const char *caption = "";
         if (n == 1)
             caption = "Créditos";
@@ -236,7 +241,7 @@ void NavigationTest::onlyMainPageAtStart()
 void NavigationTest::resizeMovesNoControl()
 {
     Course course;
-    for (int n : {1, 5, 19, 24, 29}) {
+    for (int n : {1, 5, 19, 24, 29, Pages::practicePage}) {
         Page *page = course.page(n);
         course.show(n);
         auto *button = page->control<QAbstractButton>("BitBtn1");
