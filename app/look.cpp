@@ -30,6 +30,11 @@ QColor toQColor(Colour colour)
     return {};
 }
 
+QString assetPath(const char *name, const char *ending)
+{
+    return QStringLiteral(":/assets/") + QLatin1String(name) + QLatin1String(ending);
+}
+
 namespace Look {
 
 QFont qfont(Font font)

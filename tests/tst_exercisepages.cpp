@@ -50,7 +50,7 @@ class TestExercisePages : public QObject
 private:
     std::unique_ptr<Course> m_course;
 
-    Page *page(int n) const { return m_course->page(n); }
+    Page *page(int n) const { return m_course->buildPage(n); }
     QString message(int n) const { return page(n)->control<QWidget>("Panel2")->property("caption").toString(); }
     QString score(int n) const
     {
@@ -338,10 +338,18 @@ private Q_SLOTS:
         QTRY_COMPARE(this->message(page), message);
         QVERIFY(!p->control<QLineEdit>(qPrintable(markBox))->text().isEmpty());
         QVERIFY(locked(page));
-        // Another letter on a judged page changes nothing.
+        // Another letter on a judged page changes nothing. A letter key
+        // presses its button at once and clicks it later: with no press there
+        // is no click on its way, so the checks below cannot come too early.
         const int total = acertos();
+        QList<std::shared_ptr<QSignalSpy>> pressed;
+        for (int k = 1; k <= 5; ++k)
+            pressed << std::make_shared<QSignalSpy>(
+                p->control<QAbstractButton>(qPrintable(QStringLiteral("SpeedButton%1").arg(k))),
+                &QAbstractButton::pressed);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_B);
-        QTest::qWait(150);
+        for (const auto &spy : pressed)
+            QVERIFY(spy->isEmpty());
         QCOMPARE(this->message(page), message);
         QCOMPARE(acertos(), total);
         QCOMPARE(p->control<QLineEdit>("Edit2")->text(), QString());

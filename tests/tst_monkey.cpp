@@ -114,7 +114,7 @@ void MonkeyTest::checkCourse(Course &course, const char *when)
     m_lastTotal = total;
     int right = 0;
     for (int n = firstQuestion; n <= lastQuestion; ++n) {
-        const Page *page = course.page(n);
+        const Page *page = course.buildPage(n);
         const QString said = message(page);
         const QString shown = score(page);
         const QString where = QStringLiteral("%1, Form%2").arg(QLatin1String(when)).arg(n);
@@ -152,7 +152,7 @@ void MonkeyTest::randomStudent()
     Course course;
     QSignalSpy finished(&course, &Course::finished);
     course.start();
-    Page *mainPage = course.page(1);
+    Page *mainPage = course.buildPage(1);
     QVERIFY(QTest::qWaitForWindowActive(mainPage));
 
     int clicks = 0, presses = 0, jumps = 0, closes = 0;
@@ -194,7 +194,7 @@ void MonkeyTest::randomStudent()
             ++jumps;
         } else {
             // The close box of any page but the main one.
-            Page *page = course.page(pick(2, Course::pageCount));
+            Page *page = course.buildPage(pick(2, Course::pageCount));
             if (page->isVisible()) {
                 page->close();
                 ++closes;
@@ -212,7 +212,7 @@ void MonkeyTest::randomStudent()
     QCoreApplication::processEvents();
     int judged = 0;
     for (int n = firstQuestion; n <= lastQuestion; ++n)
-        judged += !message(course.page(n)).isEmpty();
+        judged += !message(course.buildPage(n)).isEmpty();
     std::printf("monkey: %d clicks, %d key presses, %d page jumps, %d closes; "
                 "%d questions judged, %d right\n",
                 clicks, presses, jumps, closes, judged, course.acertos().value());

@@ -2,6 +2,7 @@
 // the course; each page opens with the focus on its first button.
 #include "course.h"
 #include "look.h"
+#include "navigation.h"
 #include "page.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Capacitores;
 
@@ -86,7 +89,7 @@ void NavigationTest::buttonShowsPage()
     Course course;
     QSignalSpy finished(&course, &Course::finished);
     course.show(from);
-    Page *page = course.page(from);
+    Page *page = course.buildPage(from);
     QVERIFY(QTest::qWaitForWindowActive(page));
 
     auto *b = page->findChild<QAbstractButton *>(button);
@@ -101,7 +104,7 @@ void NavigationTest::buttonShowsPage()
         QVERIFY(!page->isVisible());
         return;
     }
-    Page *target = course.page(to);
+    Page *target = course.buildPage(to);
     QVERIFY(target->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(target));
     QVERIFY2(page->isVisible(), "the page that was clicked must stay open beneath");
@@ -110,20 +113,34 @@ void NavigationTest::buttonShowsPage()
 
 void NavigationTest::everyButtonIsListed()
 {
-    // A push button that leads nowhere would leave the student stuck.
+    // A push button that leads nowhere would leave the student stuck; a route
+    // whose button is not there would lead nowhere itself.
     Course course;
-    int navigating = 0;
-    for (int n = 1; n <= Course::pageCount; ++n) {
-        for (auto *b : course.page(n)->findChildren<QAbstractButton *>()) {
-            if (!b->objectName().startsWith(QLatin1String("BitBtn")))
+    QStringList problems;
+    qsizetype navigating = 0;
+    for (const PageDef *def : Course::catalogue()) {
+        const int n = def->page.number;
+        // The buttons that judge or count rather than move.
+        QStringList judging;
+        if (std::holds_alternative<TypedQuestion>(def->family))
+            judging << QStringLiteral("BitBtn3"); // "CONFIRA"
+        if (const auto *result = std::get_if<ResultCount>(&def->family))
+            judging << QLatin1String(result->button);
+        for (auto *b : course.buildPage(n)->findChildren<QAbstractButton *>()) {
+            const QString name = b->objectName();
+            if (!name.startsWith(QLatin1String("BitBtn")) || judging.contains(name))
                 continue;
-            const bool judging = (n >= 29 && n <= 38 && b->objectName() == QLatin1String("BitBtn3"))
-                || (n == 39 && b->objectName() == QLatin1String("BitBtn2"));
-            if (!judging)
-                ++navigating;
+            ++navigating;
+            const auto listed = std::count_if(routes().begin(), routes().end(), [&](const Route &r) {
+                return r.from == n && name == QLatin1String(r.button);
+            });
+            if (listed != 1)
+                problems << QStringLiteral("Form%1.%2 has %3 routes").arg(n).arg(name).arg(listed);
         }
     }
-    QCOMPARE(navigating, 88);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    // Every route leaves from one of those buttons.
+    QCOMPARE(navigating, qsizetype(routes().size()));
 }
 
 void NavigationTest::closeBoxHidesPageAndKeepsIt()
@@ -132,7 +149,7 @@ void NavigationTest::closeBoxHidesPageAndKeepsIt()
     course.start();
     QSignalSpy finished(&course, &Course::finished);
     for (int n = 2; n <= Course::pageCount; ++n) {
-        Page *page = course.page(n);
+        Page *page = course.buildPage(n);
         course.show(n);
         const QPoint placed = page->pos() + QPoint(17, 9);
         page->move(placed);
@@ -143,7 +160,7 @@ void NavigationTest::closeBoxHidesPageAndKeepsIt()
         QCOMPARE(page->pos(), placed);
     }
     QCOMPARE(finished.count(), 0);
-    QVERIFY(course.page(1)->isVisible());
+    QVERIFY(course.buildPage(1)->isVisible());
 }
 
 void NavigationTest::mainPageEndsCourse_data()
@@ -163,9 +180,9 @@ void NavigationTest::mainPageEndsCourse()
     course.show(1);
     QSignalSpy finished(&course, &Course::finished);
     if (bySair)
-        QTest::mouseClick(course.page(1)->control<QAbstractButton>("BitBtn4"), Qt::LeftButton);
+        QTest::mouseClick(course.buildPage(1)->control<QAbstractButton>("BitBtn4"), Qt::LeftButton);
     else
-        course.page(1)->close();
+        course.buildPage(1)->close();
     QCOMPARE(finished.count(), 1);
 }
 
@@ -174,7 +191,7 @@ void NavigationTest::showingFrontPageChangesNothing()
     Course course;
     course.start();
     course.show(3);
-    Page *page = course.page(3);
+    Page *page = course.buildPage(3);
     QVERIFY(QTest::qWaitForWindowActive(page));
     const QPoint pos = page->pos();
     QWidget *focus = QApplication::focusWidget();
@@ -215,7 +232,7 @@ void NavigationTest::firstFocus()
     QFETCH(QString, caption);
     Course course;
     course.show(page);
-    QVERIFY(QTest::qWaitForWindowActive(course.page(page)));
+    QVERIFY(QTest::qWaitForWindowActive(course.buildPage(page)));
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus);
     QCOMPARE(focus->objectName(), button);
@@ -229,15 +246,15 @@ void NavigationTest::onlyMainPageAtStart()
     Course course;
     course.start();
     for (int n = 2; n <= Course::pageCount; ++n)
-        QVERIFY2(!course.page(n)->isVisible(), qPrintable(QStringLiteral("Form%1").arg(n)));
-    QVERIFY(course.page(1)->isVisible());
+        QVERIFY2(!course.buildPage(n)->isVisible(), qPrintable(QStringLiteral("Form%1").arg(n)));
+    QVERIFY(course.buildPage(1)->isVisible());
 }
 
 void NavigationTest::resizeMovesNoControl()
 {
     Course course;
     for (int n : {1, 5, 19, 24, 29}) {
-        Page *page = course.page(n);
+        Page *page = course.buildPage(n);
         course.show(n);
         auto *button = page->control<QAbstractButton>("BitBtn1");
         const QRect before = button->geometry();

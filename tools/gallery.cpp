@@ -56,7 +56,7 @@ bool writeHandout(Capacitores::Course &course, const QString &file)
     for (qsizetype i = 0; i < order.size(); ++i) {
         if (i > 0)
             pdf.newPage();
-        Capacitores::Page *page = course.page(order[i]);
+        Capacitores::Page *page = course.buildPage(order[i]);
         page->preparePictures();
 
         painter.setPen(Qt::black);
@@ -141,7 +141,7 @@ int main(int argc, char *argv[])
     for (int n = 1; n <= Capacitores::Course::pageCount; ++n) {
         if (only && n != only)
             continue;
-        Capacitores::Page *page = course.page(n);
+        Capacitores::Page *page = course.buildPage(n);
         page->preparePictures();
         const QString file = out.filePath(QStringLiteral("Form%1.png").arg(n));
         if (!page->grab().save(file)) {
