@@ -44,6 +44,7 @@ ChoicePage::ChoicePage(const PageDef &definition, const ChoiceQuestion &question
 {
 }
 
+// clang-format off
 void ChoicePage::buildAfter(Builder &builder)
 {
     const ChoiceQuestion &q = m_question;
@@ -88,6 +89,7 @@ void ChoicePage::buildAfter(Builder &builder)
                 [this, k] { deliver(Exercise::judgeLetter(k, m_question.right), k); });
     }
 }
+// clang-format on
 
 void ChoicePage::keyPressEvent(QKeyEvent *event)
 {

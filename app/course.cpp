@@ -13,6 +13,7 @@ namespace Capacitores {
 
 namespace {
 
+// clang-format off
 constexpr const PageDef *pageTable[Course::pageCount] = {
     &Pages::form1,  &Pages::form2,  &Pages::form3,  &Pages::form4,  &Pages::form5,
     &Pages::form6,  &Pages::form7,  &Pages::form8,  &Pages::form9,  &Pages::form10,
@@ -23,6 +24,7 @@ constexpr const PageDef *pageTable[Course::pageCount] = {
     &Pages::form31, &Pages::form32, &Pages::form33, &Pages::form34, &Pages::form35,
     &Pages::form36, &Pages::form37, &Pages::form38, &Pages::form39, &Pages::form40,
 };
+// clang-format on
 
 } // namespace
 
@@ -115,8 +117,8 @@ void Course::connectRoutes(int from)
             continue;
         auto *button = m_pages[size_t(from - 1)]->control<QAbstractButton>(route.button);
         if (!button)
-            qFatal("Form%d, control %s: a route leaves from this button, which the page does not have",
-                   from, route.button);
+            qFatal("Form%d, control %s: a route leaves from a button the page does not have", from,
+                   route.button);
         if (route.to == closeMainPage) {
             connect(button, &QAbstractButton::clicked, m_pages[0].get(), &QWidget::close);
         } else {

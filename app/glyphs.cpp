@@ -50,8 +50,8 @@ QPixmap half(Glyph glyph, bool enabled, qreal devicePixelRatio)
         return {};
     const int scale = qMax(1, int(std::floor(devicePixelRatio)));
     // Kept in the application's pixmap cache, which goes with the application.
-    const QString key = QLatin1String(asset) + (enabled ? QLatin1String("/on@") : QLatin1String("/off@"))
-        + QString::number(scale);
+    const QString key = QLatin1String(asset)
+        + (enabled ? QLatin1String("/on@") : QLatin1String("/off@")) + QString::number(scale);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
@@ -60,7 +60,8 @@ QPixmap half(Glyph glyph, bool enabled, qreal devicePixelRatio)
         qFatal("The button glyph %s is not among the assets", asset);
     QImage part = image.copy(enabled ? 0 : size, 0, size, size);
     if (scale > 1)
-        part = part.scaled(size * scale, size * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        part =
+            part.scaled(size * scale, size * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     pixmap = QPixmap::fromImage(part);
     pixmap.setDevicePixelRatio(scale);
     QPixmapCache::insert(key, pixmap);

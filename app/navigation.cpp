@@ -4,6 +4,7 @@ namespace Capacitores {
 
 namespace {
 
+// clang-format off
 constexpr Route table[] = {
     // Main menu and credits
     {1, "BitBtn1", 2},
@@ -56,6 +57,7 @@ constexpr Route table[] = {
     {38, "BitBtn1", 39}, {38, "BitBtn2", 1},
     {39, "BitBtn1", 1},
 };
+// clang-format on
 
 } // namespace
 

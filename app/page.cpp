@@ -112,8 +112,7 @@ void Page::resizeEvent(QResizeEvent *event)
 namespace {
 
 template<class... Ts>
-struct Overloaded : Ts...
-{
+struct Overloaded : Ts... {
     using Ts::operator()...;
 };
 

@@ -27,24 +27,24 @@ enum class Glyph : quint8 { None, Home, Next, Back, Check, Exit, Start };
 
 struct Control {
     Kind kind;
-    const char *name;             // objectName, as the page numbers it ("Label3")
+    const char *name; // objectName, as the page numbers it ("Label3")
     int x = 0;
     int y = 0;
-    int w = 0;                    // pictures: their bitmap's; labels: the width the line was
-                                  // laid out for, checked but not applied (a label is as wide
-                                  // as its text)
-    int h = 0;                    // labels: one line of their size high, whatever is written
-    const char *text = "";        // caption, label text or group title (UTF-8)
-    Font font{};                  // unset: the page's font
-    Colour background{};          // labels: optional; panels: unset is clBtnFace
-    const char *parent = nullptr; // name of the panel that holds it
-    const char *picture = nullptr; // asset name, e.g. "figures/form3_image1"
+    int w = 0;                         // pictures: their bitmap's; labels: the width the line was
+                                       // laid out for, checked but not applied (a label is as wide
+                                       // as its text)
+    int h = 0;                         // labels: one line of their size high, whatever is written
+    const char *text = "";             // caption, label text or group title (UTF-8)
+    Font font{};                       // unset: the page's font
+    Colour background{};               // labels: optional; panels: unset is clBtnFace
+    const char *parent = nullptr;      // name of the panel that holds it
+    const char *picture = nullptr;     // asset name, e.g. "figures/form3_image1"
     const char *description = nullptr; // accessible name where the text says too little
     Glyph glyph = Glyph::None;
-    int tab = 0;                  // place in the keyboard order; 0 takes no focus
-    bool bevel = true;            // panels: one-pixel raised bevel
-    bool fill = false;            // panels: follow the client area
-    bool tiled = false;           // edits: raised tile frame
+    int tab = 0;        // place in the keyboard order; 0 takes no focus
+    bool bevel = true;  // panels: one-pixel raised bevel
+    bool fill = false;  // panels: follow the client area
+    bool tiled = false; // edits: raised tile frame
     bool enabled = true;
     bool visible = true;
 };
@@ -98,30 +98,30 @@ private:
 };
 
 struct PageSpec {
-    int number;                   // N of FormN
+    int number; // N of FormN
     const char *caption;
     Colour background;
     Font font = regular(11, Colours::clWindowText);
     ControlTable controls{};
-    int clientHeight = 453;       // client area under a 640 × 480 frame
+    int clientHeight = 453; // client area under a 640 × 480 frame
 };
 
 // --- Family data --------------------------------------------------------
 
 struct BarButton {
-    const char *name = nullptr;   // absent when null
+    const char *name = nullptr; // absent when null
     int x = 0;
 };
 
 // Bottom bar and page counter of the numbered theory pages.
 struct TheoryBar {
-    const char *counterText;      // "01/11"
+    const char *counterText; // "01/11"
     const char *counter = "Label23";
     int counterX = 480;
     BarButton next{"BitBtn1", 536};
     BarButton back{"BitBtn2", 376};
     BarButton home{"BitBtn3", 8};
-    Font nextFont{};              // unset: the page's font
+    Font nextFont{}; // unset: the page's font
 };
 
 // The component pages: one captionless back button in the corner.
@@ -131,17 +131,17 @@ struct TopicBack {
 
 // Bottom frame shared by every question page; the control names differ by family.
 struct QuestionFrame {
-    Colour colour;                // of the panel that fills the page
-    const char *acertosLabel;     // "ACERTOS:"
+    Colour colour;            // of the panel that fills the page
+    const char *acertosLabel; // "ACERTOS:"
     const char *scoreField;
-    const char *outOfLabel;       // "/20"
+    const char *outOfLabel; // "/20"
 };
 
 // A statement judged "Verdadeiro" or "Falso" at the first selection.
 struct TrueFalseQuestion {
     QuestionFrame frame;
-    const char *statement = "";   // frame title of the radio group
-    int right = 0;                // 0 "Verdadeiro", 1 "Falso"
+    const char *statement = ""; // frame title of the radio group
+    int right = 0;              // 0 "Verdadeiro", 1 "Falso"
 };
 
 // One row of a multiple-choice page: its text on one or two lines and where
@@ -150,7 +150,7 @@ struct TrueFalseQuestion {
 // (the page refuses to build if they do).
 struct ChoiceOption {
     const char *line1 = "";
-    const char *line2 = nullptr;  // two-line options only
+    const char *line2 = nullptr; // two-line options only
     int iconX = 0;
 };
 
@@ -158,15 +158,15 @@ struct ChoiceOption {
 struct ChoiceQuestion {
     QuestionFrame frame;
     const char *question = "";
-    int questionX = 0;            // the question line is centred by hand
+    int questionX = 0; // the question line is centred by hand
     ChoiceOption options[5]{};
-    int right = 0;                // 0 = A … 4 = E
+    int right = 0; // 0 = A … 4 = E
 };
 
 // A calculation answered by typing the result with its unit.
 struct TypedQuestion {
     QuestionFrame frame;
-    const char *lines[3]{};       // the third line only where the question needs it
+    const char *lines[3]{}; // the third line only where the question needs it
     // The ways of writing the right result, in the order they are compared.
     std::span<const char *const> accepted{};
     const char *wrongMessage = "";

@@ -42,6 +42,7 @@ void QuestionPage::deliver(Exercise::Verdict verdict, int chosen)
     }
 }
 
+// clang-format off
 void QuestionPage::buildBefore(Builder &builder)
 {
     const QuestionFrame &f = m_frame;
@@ -61,5 +62,6 @@ void QuestionPage::buildBefore(Builder &builder)
                  .text = "SEGUE", .font = bold(11, clNavy), .parent = "Panel1",
                  .glyph = Glyph::Next, .tab = 1});
 }
+// clang-format on
 
 } // namespace Capacitores

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "page.h"
-
 #include "../exercise/judging.h"
+#include "page.h"
 
 class QLineEdit;
 

@@ -6,6 +6,7 @@ namespace Capacitores {
 
 using namespace Colours;
 
+// clang-format off
 void TheoryPage::buildAfter(Builder &builder)
 {
     const TheoryBar &bar = m_bar;
@@ -27,5 +28,6 @@ void TheoryPage::buildAfter(Builder &builder)
                      .w = 90, .h = 25, .text = "INÍCIO", .font = bold(11, clMaroon),
                      .glyph = Glyph::Home, .tab = firstStop + 3});
 }
+// clang-format on
 
 } // namespace Capacitores

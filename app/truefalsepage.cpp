@@ -17,6 +17,7 @@ TrueFalsePage::TrueFalsePage(const PageDef &definition, const TrueFalseQuestion 
 {
 }
 
+// clang-format off
 void TrueFalsePage::buildAfter(Builder &builder)
 {
     const TrueFalseQuestion &q = m_question;
@@ -39,6 +40,7 @@ void TrueFalsePage::buildAfter(Builder &builder)
     connect(m_group, &RadioGroup::selected, this,
             [this](int item) { deliver(Exercise::judgeTrueFalse(item, m_question.right), item); });
 }
+// clang-format on
 
 void TrueFalsePage::showMarks(bool right, int)
 {

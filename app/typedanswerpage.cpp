@@ -25,6 +25,7 @@ TypedAnswerPage::TypedAnswerPage(const PageDef &definition, const TypedQuestion 
 {
 }
 
+// clang-format off
 void TypedAnswerPage::buildAfter(Builder &builder)
 {
     const TypedQuestion &q = m_question;
@@ -56,6 +57,7 @@ void TypedAnswerPage::buildAfter(Builder &builder)
     connect(confirm, &QAbstractButton::clicked, this,
             [this] { deliver(Exercise::judgeTyped(m_answer->text(), m_question.accepted)); });
 }
+// clang-format on
 
 QString TypedAnswerPage::wrongMessage() const
 {

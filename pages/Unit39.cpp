@@ -6,6 +6,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 constexpr Control controls[] = {
     {.kind = Kind::Label, .name = "Label1", .x = 200, .y = 16, .w = 235, .h = 29,
      .text = "RESULTADO FINAL", .font = bold(24, clNavy), .background = clYellow},
@@ -35,5 +36,6 @@ extern const PageDef form39 = {
     // "Questões certas" writes the count as it stands now, again at each press.
     .family = ResultCount{.field = "Edit1", .button = "BitBtn2"},
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

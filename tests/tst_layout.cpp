@@ -86,7 +86,8 @@ void LayoutTest::pictures()
         if (!label->text().isEmpty())
             continue;
         const QPixmap pixmap = label->pixmap();
-        QVERIFY2(!pixmap.isNull(), qPrintable(label->objectName() + QStringLiteral(" has no bitmap")));
+        QVERIFY2(!pixmap.isNull(),
+                 qPrintable(label->objectName() + QStringLiteral(" has no bitmap")));
         QCOMPARE(pixmap.deviceIndependentSize().toSize(), label->size());
     }
 }

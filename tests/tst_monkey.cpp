@@ -77,10 +77,10 @@ bool isSair(const Page *mainPage, const QWidget *w)
 const QList<Qt::Key> &keys()
 {
     static const QList<Qt::Key> list = [] {
-        QList<Qt::Key> k = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Space,  Qt::Key_Return,
-                            Qt::Key_Enter,  Qt::Key_Escape,  Qt::Key_Left,   Qt::Key_Right,
-                            Qt::Key_Up,     Qt::Key_Down,    Qt::Key_Home,   Qt::Key_End,
-                            Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Comma, Qt::Key_Period,
+        QList<Qt::Key> k = {Qt::Key_Tab,       Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return,
+                            Qt::Key_Enter,     Qt::Key_Escape,  Qt::Key_Left,  Qt::Key_Right,
+                            Qt::Key_Up,        Qt::Key_Down,    Qt::Key_Home,  Qt::Key_End,
+                            Qt::Key_Backspace, Qt::Key_Delete,  Qt::Key_Comma, Qt::Key_Period,
                             Qt::Key_F4};
         for (int c = Qt::Key_0; c <= Qt::Key_9; ++c)
             k << Qt::Key(c);
@@ -110,7 +110,10 @@ void MonkeyTest::checkCourse(Course &course, const char *when)
 {
     const int total = course.acertos().value();
     QVERIFY2(total >= m_lastTotal && total <= 20,
-             qPrintable(QStringLiteral("%1: counter %2 after %3").arg(QLatin1String(when)).arg(total).arg(m_lastTotal)));
+             qPrintable(QStringLiteral("%1: counter %2 after %3")
+                            .arg(QLatin1String(when))
+                            .arg(total)
+                            .arg(m_lastTotal)));
     m_lastTotal = total;
     int right = 0;
     for (int n = firstQuestion; n <= lastQuestion; ++n) {
@@ -125,12 +128,15 @@ void MonkeyTest::checkCourse(Course &course, const char *when)
             QVERIFY2(ok && at >= 1 && at <= total,
                      qPrintable(where + QStringLiteral(": score field \"%1\"").arg(shown)));
         } else {
-            QVERIFY2(shown.isEmpty(), qPrintable(where + QStringLiteral(": a score without a right answer")));
+            QVERIFY2(shown.isEmpty(),
+                     qPrintable(where + QStringLiteral(": a score without a right answer")));
         }
         if (!said.isEmpty())
             for (const QWidget *w : answerControls(page))
-                QVERIFY2(!w->isEnabled(),
-                         qPrintable(where + QStringLiteral(": %1 is open after judging").arg(w->objectName())));
+                QVERIFY2(
+                    !w->isEnabled(),
+                    qPrintable(
+                        where + QStringLiteral(": %1 is open after judging").arg(w->objectName())));
     }
     QCOMPARE(total, right);
 }
@@ -147,7 +153,9 @@ void MonkeyTest::randomStudent()
                 seed, events);
     std::fflush(stdout);
     std::mt19937 random(seed);
-    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const auto pick = [&](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(random);
+    };
 
     Course course;
     QSignalSpy finished(&course, &Course::finished);
@@ -183,7 +191,8 @@ void MonkeyTest::randomStudent()
             if (!target || target->window() != front)
                 target = front;
             const Qt::Key key = keys().at(pick(0, int(keys().size()) - 1));
-            const bool presses_ = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+            const bool presses_ =
+                key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
             if (presses_ && isSair(mainPage, target))
                 continue;
             const Qt::KeyboardModifiers mods = pick(0, 4) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
@@ -202,7 +211,8 @@ void MonkeyTest::randomStudent()
         }
         if (i % 64 == 0)
             QCoreApplication::processEvents();
-        QVERIFY2(finished.isEmpty(), qPrintable(QStringLiteral("the course ended at event %1").arg(i)));
+        QVERIFY2(finished.isEmpty(),
+                 qPrintable(QStringLiteral("the course ended at event %1").arg(i)));
         if (i % 5000 == 0) {
             checkCourse(course, "during the run");
             if (QTest::currentTestFailed())

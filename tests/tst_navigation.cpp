@@ -131,9 +131,10 @@ void NavigationTest::everyButtonIsListed()
             if (!name.startsWith(QLatin1String("BitBtn")) || judging.contains(name))
                 continue;
             ++navigating;
-            const auto listed = std::count_if(routes().begin(), routes().end(), [&](const Route &r) {
-                return r.from == n && name == QLatin1String(r.button);
-            });
+            const auto listed =
+                std::count_if(routes().begin(), routes().end(), [&](const Route &r) {
+                    return r.from == n && name == QLatin1String(r.button);
+                });
             if (listed != 1)
                 problems << QStringLiteral("Form%1.%2 has %3 routes").arg(n).arg(name).arg(listed);
         }
@@ -201,6 +202,7 @@ void NavigationTest::showingFrontPageChangesNothing()
     QCOMPARE(QApplication::focusWidget(), focus);
 }
 
+// clang-format off
 void NavigationTest::firstFocus_data()
 {
     QTest::addColumn<int>("page");
@@ -224,6 +226,7 @@ void NavigationTest::firstFocus_data()
         QTest::addRow("Form%d", n) << n << QString::fromLatin1(button) << QString::fromUtf8(caption);
     }
 }
+// clang-format on
 
 void NavigationTest::firstFocus()
 {

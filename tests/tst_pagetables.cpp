@@ -24,17 +24,12 @@ bool isOfKind(const QWidget *w, Kind kind)
 {
     switch (kind) {
     case Kind::Label:
-    case Kind::Picture:
-        return qobject_cast<const QLabel *>(w);
-    case Kind::Panel:
-        return qobject_cast<const BevelPanel *>(w);
+    case Kind::Picture: return qobject_cast<const QLabel *>(w);
+    case Kind::Panel: return qobject_cast<const BevelPanel *>(w);
     case Kind::Button:
-    case Kind::LetterButton:
-        return qobject_cast<const QAbstractButton *>(w);
-    case Kind::RadioGroup:
-        return qobject_cast<const RadioGroup *>(w);
-    case Kind::Edit:
-        return qobject_cast<const QLineEdit *>(w);
+    case Kind::LetterButton: return qobject_cast<const QAbstractButton *>(w);
+    case Kind::RadioGroup: return qobject_cast<const RadioGroup *>(w);
+    case Kind::Edit: return qobject_cast<const QLineEdit *>(w);
     }
     return false;
 }

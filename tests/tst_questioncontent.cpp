@@ -19,9 +19,9 @@ namespace {
 // "100 kpF", "125mV" (comma for decimals, point for thousands, u for micro).
 struct Quantity {
     bool valid = false;
-    double value = 0;     // in coulombs, volts or farads
-    double step = 0;      // the last digit shown, in the same unit
-    QChar unit;           // 'C', 'V' or 'F'
+    double value = 0; // in coulombs, volts or farads
+    double step = 0;  // the last digit shown, in the same unit
+    QChar unit;       // 'C', 'V' or 'F'
 };
 
 Quantity parse(const QString &text)
@@ -44,7 +44,8 @@ Quantity parse(const QString &text)
     }
     const QString whole = m.captured(1).remove(u'.');
     const QString decimals = m.captured(2);
-    const double number = (whole + u'.' + (decimals.isEmpty() ? QStringLiteral("0") : decimals)).toDouble();
+    const double number =
+        (whole + u'.' + (decimals.isEmpty() ? QStringLiteral("0") : decimals)).toDouble();
     return {true, number * scale, std::pow(10.0, -decimals.size()) * scale,
             m.captured(4).toUpper().at(0)};
 }
@@ -60,6 +61,7 @@ struct Transcribed {
 
 const QList<Transcribed> &transcribed()
 {
+    // clang-format off
     static const QList<Transcribed> list = {
         {29, {"540,5uC", "540,5 uC", "540,5uc", "540,5 uc"},
          "ERRADO... A resposta correta é 540,5uC"},
@@ -87,6 +89,7 @@ const QList<Transcribed> &transcribed()
         {38, {"9,722uF", "9,722 uF", "9,72uF", "9,72 uF", "9,722uf", "9,722 uf", "9,72uf", "9,72 uf"},
          "ERRADO... A resposta correta é 9,722uF"},
     };
+    // clang-format on
     return list;
 }
 
@@ -136,11 +139,13 @@ private Q_SLOTS:
         for (const QString &form : accepted)
             QVERIFY2(table.contains(form), qPrintable(form + QStringLiteral(" is not accepted")));
         for (const QString &form : table)
-            QVERIFY2(accepted.contains(form), qPrintable(form + QStringLiteral(" is accepted too")));
+            QVERIFY2(accepted.contains(form),
+                     qPrintable(form + QStringLiteral(" is accepted too")));
         QCOMPARE(table, accepted); // and in this order, each once
         QCOMPARE(QString::fromUtf8(question.question->wrongMessage), wrongMessage);
     }
 
+    // clang-format off
     void typedResults_data()
     {
         QTest::addColumn<int>("page");
@@ -162,6 +167,7 @@ private Q_SLOTS:
         row(37, "parallel, C2 = Q/V - C1", {"0,1C", "400V", "10uF"}, 'F');
         row(38, "series, 1/C2 = V/Q - 1/C1", {"840uC", "120V", "25uF"}, 'F');
     }
+    // clang-format on
     void typedResults()
     {
         QFETCH(int, page);
@@ -173,7 +179,8 @@ private Q_SLOTS:
 
         QList<double> charges, voltages, capacitances;
         for (const QString &value : given) {
-            QVERIFY2(question.text().contains(value), qPrintable(value + " is not in the question"));
+            QVERIFY2(question.text().contains(value),
+                     qPrintable(value + " is not in the question"));
             const Quantity q = parse(value);
             QVERIFY2(q.valid, qPrintable(value));
             (q.unit == u'C' ? charges : q.unit == u'V' ? voltages : capacitances) << q.value;
