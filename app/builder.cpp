@@ -40,12 +40,15 @@ void setBackground(QWidget *widget, QColor colour)
     widget->setAutoFillBackground(true);
 }
 
-QString assetPath(const char *asset)
-{
-    return QStringLiteral(":/assets/") + QLatin1String(asset) + QStringLiteral(".png");
-}
-
 } // namespace
+
+void tableFault(const Page &page, const char *control, const char *fault)
+{
+    // A broken table is a fault of the program, not of the student: stop, in
+    // every build, and say where.
+    qFatal("Form%d, control %s: %s", page.number(), control && *control ? control : "(no name)",
+           fault);
+}
 
 QString accessibleNameOf(const Control &control)
 {
@@ -73,12 +76,17 @@ QWidget *Builder::parentFor(const Control &control) const
     if (!control.parent)
         return &m_page;
     auto *panel = m_page.control<BevelPanel>(control.parent);
-    Q_ASSERT_X(panel, "Builder", "a control names a panel that is not built yet");
-    return panel ? static_cast<QWidget *>(panel) : &m_page;
+    if (!panel)
+        tableFault(m_page, control.name, "its parent panel is not on the page (or comes later)");
+    return panel;
 }
 
 QWidget *Builder::add(const Control &c)
 {
+    if (!c.name || !*c.name)
+        tableFault(m_page, c.name, "a control without a name");
+    if (m_page.control(c.name))
+        tableFault(m_page, c.name, "another control of the page has this name");
     QWidget *parent = parentFor(c);
     const Font pageFont = m_page.definition().page.font;
     QWidget *widget = nullptr;
@@ -104,7 +112,7 @@ QWidget *Builder::add(const Control &c)
     }
     case Kind::Picture: {
         if (!c.picture || !QFile::exists(assetPath(c.picture)))
-            return nullptr; // artwork not part of this build
+            tableFault(m_page, c.name, "its picture is not among the assets");
         auto *label = new QLabel(parent);
         label->setGeometry(c.x, c.y, c.w, c.h);
         m_page.addPicture(label, c.picture);

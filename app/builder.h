@@ -35,6 +35,10 @@ private:
 // Labels carry the width their line was laid out for under this property.
 inline constexpr const char *designWidthProperty = "designWidth";
 
+// Stops the program with a message naming the page and the control: a table
+// that cannot be built as written.
+[[noreturn]] void tableFault(const Page &page, const char *control, const char *fault);
+
 // Accessible name for a control: its description, else its text.
 QString accessibleNameOf(const Control &control);
 

@@ -24,10 +24,12 @@ constexpr const char *markDescriptions[] = {"Marca da alternativa A", "Marca da 
                                             "Marca da alternativa E"};
 constexpr const char *letterDescriptions[] = {"Alternativa A", "Alternativa B", "Alternativa C",
                                               "Alternativa D", "Alternativa E"};
-// First lines are Label2 … Label6; second lines of two-line options follow
-// the "SEGUE" bar's labels in the numbering, from Label7 on.
+// First lines are Label2 … Label6; second lines of two-line options take the
+// next numbers, from Label7 on, in row order, and the bar's labels follow
+// them. A frame that names a label taken by a second line stops the build.
 constexpr const char *firstLineNames[] = {"Label2", "Label3", "Label4", "Label5", "Label6"};
-constexpr const char *secondLineNames[] = {"Label7", "Label8", "Label9", "Label10"};
+constexpr const char *secondLineNames[] = {"Label7", "Label8", "Label9", "Label10", "Label11"};
+static_assert(std::size(secondLineNames) == ChoicePage::rows);
 // The right row's icon is Image1; the wrong rows take Image2 … Image5 from A to E.
 constexpr const char *iconNames[] = {"Image1", "Image2", "Image3", "Image4", "Image5"};
 
@@ -36,19 +38,21 @@ constexpr int rowStep = 40;
 
 } // namespace
 
-const ChoiceQuestion &ChoicePage::question() const
+ChoicePage::ChoicePage(const PageDef &definition, const ChoiceQuestion &question, Course &course)
+    : QuestionPage(definition, question.frame, course)
+    , m_question(question)
 {
-    return std::get<ChoiceQuestion>(definition().family);
 }
 
+// clang-format off
 void ChoicePage::buildAfter(Builder &builder)
 {
-    const ChoiceQuestion &q = question();
+    const ChoiceQuestion &q = m_question;
     builder.add({.kind = Kind::Label, .name = "Label1", .x = q.questionX, .y = 40, .h = 20,
                  .text = q.question, .font = bold(16, clYellow), .parent = "Panel1"});
-    m_message = static_cast<BevelPanel *>(
+    setMessagePanel(static_cast<BevelPanel *>(
         builder.add({.kind = Kind::Panel, .name = "Panel2", .x = 120, .y = 96, .w = 400, .h = 41,
-                     .font = bold(19, clGreen), .parent = "Panel1"}));
+                     .font = bold(19, clGreen), .parent = "Panel1"})));
 
     int secondLines = 0;
     int wrongIcons = 0;
@@ -71,7 +75,7 @@ void ChoicePage::buildAfter(Builder &builder)
         builder.add({.kind = Kind::Label, .name = firstLineNames[k], .x = 120,
                      .y = top + (twoLines ? -8 : 8), .h = 16, .text = option.line1,
                      .font = bold(13, clLime), .parent = "Panel1"});
-        if (twoLines && secondLines < int(std::size(secondLineNames)))
+        if (twoLines)
             builder.add({.kind = Kind::Label, .name = secondLineNames[secondLines++], .x = 120,
                          .y = top + 8, .h = 16, .text = option.line2,
                          .font = bold(13, clLime), .parent = "Panel1"});
@@ -81,9 +85,11 @@ void ChoicePage::buildAfter(Builder &builder)
              .x = option.iconX, .y = top - 8, .w = 28, .h = 29, .parent = "Panel1",
              .picture = right ? "icons/right" : "icons/wrong",
              .description = right ? "Resposta certa" : "Resposta errada", .visible = false}));
-        connect(row.letter, &LetterButton::clicked, this, [this, k] { judge(k); });
+        connect(row.letter, &LetterButton::clicked, this,
+                [this, k] { deliver(Exercise::judgeLetter(k, m_question.right), k); });
     }
 }
+// clang-format on
 
 void ChoicePage::keyPressEvent(QKeyEvent *event)
 {
@@ -101,21 +107,17 @@ void ChoicePage::keyPressEvent(QKeyEvent *event)
     QuestionPage::keyPressEvent(event);
 }
 
-void ChoicePage::judge(int row)
+void ChoicePage::showMarks(bool right, int chosen)
 {
-    const Exercise::Verdict verdict = Exercise::judgeLetter(row, question().right);
-    if (!m_judgement.record(verdict))
-        return;
-    const bool right = verdict == Exercise::Verdict::Right;
-    const Row &chosen = m_rows[size_t(row)];
-    m_message->setCaption(right ? QStringLiteral("CORRETO!!!") : QStringLiteral("ERRADO!!!"));
-    chosen.mark->setText(right ? QStringLiteral("OK") : QStringLiteral("Ooops!!!"));
-    if (chosen.icon)
-        chosen.icon->show();
-    for (const Row &r : m_rows)
-        r.letter->setEnabled(false);
-    if (right)
-        scoreRightAnswer();
+    const Row &row = m_rows[size_t(chosen)];
+    row.mark->setText(right ? QStringLiteral("OK") : QStringLiteral("Ooops!!!"));
+    row.icon->show();
+}
+
+void ChoicePage::lockAnswer()
+{
+    for (const Row &row : m_rows)
+        row.letter->setEnabled(false);
 }
 
 } // namespace Capacitores

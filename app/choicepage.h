@@ -2,8 +2,6 @@
 
 #include "questionpage.h"
 
-#include "../exercise/judging.h"
-
 #include <array>
 
 class QLabel;
@@ -11,7 +9,6 @@ class QLineEdit;
 
 namespace Capacitores {
 
-class BevelPanel;
 class LetterButton;
 
 // Questions 6–10: five options A … E, each row with a mark box, a letter
@@ -23,25 +20,24 @@ class ChoicePage : public QuestionPage
 public:
     static constexpr int rows = 5;
 
-    using QuestionPage::QuestionPage;
+    ChoicePage(const PageDef &definition, const ChoiceQuestion &question, Course &course);
 
-    const ChoiceQuestion &question() const;
+    const ChoiceQuestion &question() const { return m_question; }
 
 protected:
     void buildAfter(Builder &builder) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showMarks(bool right, int chosen) override;
+    void lockAnswer() override;
 
 private:
-    void judge(int row);
-
+    const ChoiceQuestion &m_question;
     struct Row {
         QLineEdit *mark = nullptr;
         LetterButton *letter = nullptr;
         QLabel *icon = nullptr;
     };
-    BevelPanel *m_message = nullptr;
     std::array<Row, rows> m_rows{};
-    Exercise::Judgement m_judgement;
 };
 
 } // namespace Capacitores

@@ -5,14 +5,15 @@
 #include "page.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
-#include <QApplication>
 
 namespace Capacitores {
 
 namespace {
 
+// clang-format off
 constexpr const PageDef *pageTable[Course::pageCount] = {
     &Pages::form1,  &Pages::form2,  &Pages::form3,  &Pages::form4,  &Pages::form5,
     &Pages::form6,  &Pages::form7,  &Pages::form8,  &Pages::form9,  &Pages::form10,
@@ -24,6 +25,7 @@ constexpr const PageDef *pageTable[Course::pageCount] = {
     &Pages::form36, &Pages::form37, &Pages::form38, &Pages::form39, &Pages::form40,
     &Pages::form44,
 };
+// clang-format on
 static_assert(Pages::practicePage == Course::pageCount, "the practice page closes the catalogue");
 
 } // namespace
@@ -49,9 +51,10 @@ Course::~Course()
         it->reset();
 }
 
-Page *Course::page(int number)
+Page *Course::buildPage(int number)
 {
-    Q_ASSERT(number >= 1 && number <= pageCount);
+    if (number < 1 || number > pageCount)
+        qFatal("There is no page Form%d", number);
     Page *page = m_pages[size_t(number - 1)].get();
     if (!page->isBuilt()) {
         page->build();
@@ -80,12 +83,12 @@ bool Course::eventFilter(QObject *watched, QEvent *event)
 void Course::buildAll()
 {
     for (int n = 1; n <= pageCount; ++n)
-        page(n);
+        buildPage(n);
 }
 
 void Course::show(int number)
 {
-    Page *target = page(number);
+    Page *target = buildPage(number);
     if (target->isVisible() && target->isActiveWindow())
         return;
     target->show();
@@ -100,12 +103,11 @@ QPixmap Course::picture(const char *asset)
     if (found != m_pictures.constEnd())
         return *found;
     // The 2x drawing only where the screen needs it.
-    const QString base = QStringLiteral(":/assets/") + QLatin1String(asset);
     QPixmap pixmap;
-    if (qApp->devicePixelRatio() > 1.0 && pixmap.load(base + QStringLiteral("@2x.png")))
+    if (qApp->devicePixelRatio() > 1.0 && pixmap.load(assetPath(asset, "@2x.png")))
         pixmap.setDevicePixelRatio(2.0);
     else
-        pixmap.load(base + QStringLiteral(".png"));
+        pixmap.load(assetPath(asset));
     m_pictures.insert(key, pixmap);
     return pixmap;
 }
@@ -116,9 +118,9 @@ void Course::connectRoutes(int from)
         if (route.from != from)
             continue;
         auto *button = m_pages[size_t(from - 1)]->control<QAbstractButton>(route.button);
-        Q_ASSERT_X(button, "Course", "a route names a button its page does not have");
         if (!button)
-            continue;
+            qFatal("Form%d, control %s: a route leaves from a button the page does not have", from,
+                   route.button);
         if (route.to == closeMainPage) {
             connect(button, &QAbstractButton::clicked, m_pages[0].get(), &QWidget::close);
         } else {

@@ -26,8 +26,9 @@ public:
     Course();
     ~Course() override;
 
-    // Form1 … FormN, with their controls built.
-    Page *page(int number);
+    // Form1 … FormN: builds the page's controls and connects its routes the
+    // first time; afterwards only returns it.
+    Page *buildPage(int number);
     // Shows a page: visible, in front and active, with the page that was
     // clicked left open beneath it.
     void show(int number);

@@ -11,7 +11,8 @@ LetterButton::LetterButton(QWidget *parent)
     // Once the question is judged the letters grey out, so the row reads as
     // closed while the mark and the icon say what was chosen.
     QPalette p = palette();
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, p.color(QPalette::Disabled, QPalette::Dark));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText,
+               p.color(QPalette::Disabled, QPalette::Dark));
     setPalette(p);
 }
 

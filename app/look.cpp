@@ -11,8 +11,7 @@ namespace Capacitores {
 QColor toQColor(Colour colour)
 {
     switch (colour.role) {
-    case Colour::Rgb:
-        return QColor::fromRgb(colour.rgb);
+    case Colour::Rgb: return QColor::fromRgb(colour.rgb);
     case Colour::WindowText:
         return QApplication::palette().color(QPalette::Active, QPalette::WindowText);
     case Colour::InfoBk:
@@ -20,14 +19,16 @@ QColor toQColor(Colour colour)
     case Colour::Background:
         // Qt knows no desktop-background role; the classic default teal stands in.
         return QColor(0, 128, 128);
-    case Colour::BtnFace:
-        return QApplication::palette().color(QPalette::Active, QPalette::Button);
-    case Colour::Window:
-        return QApplication::palette().color(QPalette::Active, QPalette::Base);
-    case Colour::None:
-        break;
+    case Colour::BtnFace: return QApplication::palette().color(QPalette::Active, QPalette::Button);
+    case Colour::Window: return QApplication::palette().color(QPalette::Active, QPalette::Base);
+    case Colour::None: break;
     }
     return {};
+}
+
+QString assetPath(const char *name, const char *ending)
+{
+    return QStringLiteral(":/assets/") + QLatin1String(name) + QLatin1String(ending);
 }
 
 namespace Look {
@@ -35,7 +36,8 @@ namespace Look {
 QFont qfont(Font font)
 {
     QFont f;
-    f.setFamilies({QString::fromLatin1(family), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    f.setFamilies(
+        {QString::fromLatin1(family), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(font.px > 0 ? font.px : 11);
     f.setBold(font.bold);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRgb>
+#include <QString>
 
 class QApplication;
 
@@ -48,6 +49,10 @@ inline constexpr Colour clWindow{Colour::Window};
 } // namespace Colours
 
 QColor toQColor(Colour colour);
+
+// The resource path of an asset named as the tables name it
+// ("figures/form3_image1", "glyphs/home"), with the file's ending.
+QString assetPath(const char *name, const char *ending = ".png");
 
 // A font as the pages give it: character height in pixels, weight and colour.
 // A zero size means "the font of the page".

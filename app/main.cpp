@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("capacitores"));
     // No display name: the toolkit would append it to every page's caption.
     QApplication::setDesktopFileName(QStringLiteral("capacitores"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/capacitores.png")));
+    QApplication::setWindowIcon(QIcon(Capacitores::assetPath("icons/capacitores")));
     Capacitores::Look::apply(app);
 
     Capacitores::Course course;

@@ -6,6 +6,7 @@ namespace Capacitores {
 
 namespace {
 
+// clang-format off
 constexpr Route table[] = {
     // Main menu and credits
     {1, "BitBtn1", 2},
@@ -61,6 +62,7 @@ constexpr Route table[] = {
     // Practice
     {Pages::practicePage, "BitBtn2", 1},
 };
+// clang-format on
 
 } // namespace
 

@@ -1,10 +1,13 @@
 #include "page.h"
 
 #include "builder.h"
+#include "choicepage.h"
 #include "course.h"
-#include "questionpage.h"
+#include "resultpage.h"
 #include "theorypage.h"
 #include "topicpage.h"
+#include "truefalsepage.h"
+#include "typedanswerpage.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -40,7 +43,7 @@ void Page::build()
     m_built = true;
     Builder builder(*this);
     buildBefore(builder);
-    builder.addAll(m_definition.page.controls);
+    builder.addAll(m_definition.page.controls.rows());
     buildAfter(builder);
     builder.finish();
     if (m_definition.connect)
@@ -106,22 +109,46 @@ void Page::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+namespace {
+
+template<class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+// Clang before 17 deduces no aggregate's template arguments by itself.
+template<class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+} // namespace
+
 std::unique_ptr<Page> createPage(const PageDef &definition, Course &course)
 {
-    std::unique_ptr<Page> page = std::visit(
-        [&](const auto &family) -> std::unique_ptr<Page> {
-            using T = std::decay_t<decltype(family)>;
-            if constexpr (std::is_same_v<T, TheoryBar>)
-                return std::make_unique<TheoryPage>(definition, course);
-            else if constexpr (std::is_same_v<T, TopicBack>)
-                return std::make_unique<TopicPage>(definition, course);
-            else if constexpr (std::is_same_v<T, std::monostate>)
-                return std::make_unique<Page>(definition, course);
-            else
-                return createQuestionPage(definition, course);
+    using Made = std::unique_ptr<Page>;
+    // One case per family and no other: a family without its case does not
+    // compile.
+    return std::visit(
+        Overloaded{
+            [&](std::monostate) -> Made { return std::make_unique<Page>(definition, course); },
+            [&](const TheoryBar &bar) -> Made {
+                return std::make_unique<TheoryPage>(definition, bar, course);
+            },
+            [&](const TopicBack &back) -> Made {
+                return std::make_unique<TopicPage>(definition, back, course);
+            },
+            [&](const TrueFalseQuestion &question) -> Made {
+                return std::make_unique<TrueFalsePage>(definition, question, course);
+            },
+            [&](const ChoiceQuestion &question) -> Made {
+                return std::make_unique<ChoicePage>(definition, question, course);
+            },
+            [&](const TypedQuestion &question) -> Made {
+                return std::make_unique<TypedAnswerPage>(definition, question, course);
+            },
+            [&](const ResultCount &result) -> Made {
+                return std::make_unique<ResultPage>(definition, result, course);
+            },
         },
         definition.family);
-    return page;
 }
 
 } // namespace Capacitores

@@ -50,8 +50,8 @@ QStringList breakLines(const QString &text, const QLabel &label, int width, int 
     // A unit stays with its number: "4,7 uF" is never split.
     QStringList words;
     for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
-        if (!words.isEmpty() && word.front().isLetter() && word.size() <= 4 &&
-            words.back().back().isDigit())
+        if (!words.isEmpty() && word.front().isLetter() && word.size() <= 4
+            && words.back().back().isDigit())
             words.back() += u' ' + word;
         else
             words << word;
@@ -61,8 +61,8 @@ QStringList breakLines(const QString &text, const QLabel &label, int width, int 
     QString line;
     for (const QString &word : std::as_const(words)) {
         const QString longer = line.isEmpty() ? word : line + u' ' + word;
-        if (line.isEmpty() || metrics.horizontalAdvance(longer) <= width ||
-            out.size() == lines - 1) {
+        if (line.isEmpty() || metrics.horizontalAdvance(longer) <= width
+            || out.size() == lines - 1) {
             line = longer;
         } else {
             out << line;
@@ -104,13 +104,13 @@ PracticeSession::PracticeSession(Page &page)
 
     // Unlike the twenty questions, Enter in the answer field judges here.
     connect(need<QAbstractButton>(page, "BitBtn3"), &QAbstractButton::clicked, this,
-        &PracticeSession::confirm);
+            &PracticeSession::confirm);
     connect(m_answer, &QLineEdit::returnPressed, this, &PracticeSession::confirm);
     connect(need<QAbstractButton>(page, "BitBtn4"), &QAbstractButton::clicked, this,
-        &PracticeSession::showSolution);
+            &PracticeSession::showSolution);
     connect(m_next, &QAbstractButton::clicked, this, &PracticeSession::nextQuestion);
     connect(need<QAbstractButton>(page, "BitBtn5"), &QAbstractButton::clicked, this,
-        &PracticeSession::startTypedSeries);
+            &PracticeSession::startTypedSeries);
     connect(m_series, &QLineEdit::returnPressed, this, &PracticeSession::startTypedSeries);
 
     startSeries(
@@ -177,8 +177,8 @@ void PracticeSession::showSolution()
 void PracticeSession::showQuestion()
 {
     const Exercise::PracticeQuestion &q = m_run.question();
-    setLines(
-        m_questionLines, QStringLiteral("%1 - %2").arg(m_run.number()).arg(q.text), questionWidth);
+    setLines(m_questionLines, QStringLiteral("%1 - %2").arg(m_run.number()).arg(q.text),
+             questionWidth);
     m_answer->clear();
     m_answer->setEnabled(true);
     m_solution->hide();

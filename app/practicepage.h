@@ -5,6 +5,7 @@
 #include "../exercise/practice.h"
 
 #include <QObject>
+
 #include <array>
 
 class QAbstractButton;
@@ -16,7 +17,8 @@ namespace Capacitores {
 class BevelPanel;
 class Page;
 
-class PracticeSession : public QObject {
+class PracticeSession : public QObject
+{
     Q_OBJECT
 public:
     // Wires the built page's controls; the page owns the session.
@@ -49,8 +51,8 @@ private:
     QLineEdit *m_series = nullptr;
     QLineEdit *m_tally = nullptr;
     QAbstractButton *m_next = nullptr;
-    std::array<QLabel *, 3> m_questionLines {};
-    std::array<QLabel *, 3> m_solutionLines {};
+    std::array<QLabel *, 3> m_questionLines{};
+    std::array<QLabel *, 3> m_solutionLines{};
 };
 
 // Breaks a text at blanks into lines no wider than `width` in the label's

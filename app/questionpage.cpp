@@ -1,10 +1,8 @@
 #include "questionpage.h"
 
+#include "bevelpanel.h"
 #include "builder.h"
-#include "choicepage.h"
 #include "course.h"
-#include "truefalsepage.h"
-#include "typedanswerpage.h"
 
 #include <QLineEdit>
 
@@ -12,33 +10,42 @@ namespace Capacitores {
 
 using namespace Colours;
 
-const QuestionFrame &QuestionPage::frame() const
+QuestionPage::QuestionPage(const PageDef &definition, const QuestionFrame &frame, Course &course)
+    : Page(definition, course)
+    , m_frame(frame)
 {
-    return std::visit(
-        [](const auto &family) -> const QuestionFrame & {
-            if constexpr (requires { family.frame; })
-                return family.frame;
-            else
-                Q_UNREACHABLE();
-        },
-        definition().family);
 }
 
 QLineEdit *QuestionPage::scoreField() const
 {
-    return control<QLineEdit>(frame().scoreField);
+    return control<QLineEdit>(m_frame.scoreField);
 }
 
-void QuestionPage::scoreRightAnswer()
+QString QuestionPage::wrongMessage() const
 {
-    const int total = course().acertos().score();
-    if (QLineEdit *field = scoreField())
-        field->setText(QString::number(total));
+    return QStringLiteral("ERRADO!!!");
 }
 
+void QuestionPage::deliver(Exercise::Verdict verdict, int chosen)
+{
+    if (!m_judgement.record(verdict))
+        return;
+    const bool right = verdict == Exercise::Verdict::Right;
+    if (!m_message)
+        tableFault(*this, "Panel2", "the question has no message panel");
+    m_message->setCaption(right ? QStringLiteral("CORRETO!!!") : wrongMessage());
+    showMarks(right, chosen);
+    lockAnswer();
+    if (right) {
+        const int total = course().acertos().addRightAnswer();
+        scoreField()->setText(QString::number(total));
+    }
+}
+
+// clang-format off
 void QuestionPage::buildBefore(Builder &builder)
 {
-    const QuestionFrame &f = frame();
+    const QuestionFrame &f = m_frame;
     builder.add({.kind = Kind::Panel, .name = "Panel1", .w = 632, .h = 453,
                  .background = f.colour, .description = "Área da questão", .fill = true});
     builder.add({.kind = Kind::Button, .name = "BitBtn2", .x = 16, .y = 416, .w = 90, .h = 25,
@@ -55,22 +62,6 @@ void QuestionPage::buildBefore(Builder &builder)
                  .text = "SEGUE", .font = bold(11, clNavy), .parent = "Panel1",
                  .glyph = Glyph::Next, .tab = 1});
 }
-
-std::unique_ptr<Page> createQuestionPage(const PageDef &definition, Course &course)
-{
-    return std::visit(
-        [&](const auto &family) -> std::unique_ptr<Page> {
-            using T = std::decay_t<decltype(family)>;
-            if constexpr (std::is_same_v<T, TrueFalseQuestion>)
-                return std::make_unique<TrueFalsePage>(definition, course);
-            else if constexpr (std::is_same_v<T, ChoiceQuestion>)
-                return std::make_unique<ChoicePage>(definition, course);
-            else if constexpr (std::is_same_v<T, TypedQuestion>)
-                return std::make_unique<TypedAnswerPage>(definition, course);
-            else
-                return std::make_unique<QuestionPage>(definition, course);
-        },
-        definition.family);
-}
+// clang-format on
 
 } // namespace Capacitores

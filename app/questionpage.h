@@ -1,32 +1,53 @@
 #pragma once
 
+#include "../exercise/judging.h"
 #include "page.h"
 
 class QLineEdit;
 
 namespace Capacitores {
 
+class BevelPanel;
+
 // The frame every question page shares: a panel in the family's colour that
 // fills the page, and along its foot "INÍCIO", the running score and "SEGUE".
-// The families add their question on top of it.
+// The families add their question on top of it and hand every answer to the
+// one verdict step here.
 class QuestionPage : public Page
 {
     Q_OBJECT
 public:
-    using Page::Page;
+    QuestionPage(const PageDef &definition, const QuestionFrame &frame, Course &course);
 
-    const QuestionFrame &frame() const;
+    const QuestionFrame &frame() const { return m_frame; }
     // The read-only field beside "ACERTOS:".
     QLineEdit *scoreField() const;
+    bool isJudged() const { return m_judgement.judged(); }
 
 protected:
     void buildBefore(Builder &builder) override;
-    // A right answer, after the message, the marks and the lock: one more on
-    // the counter, and this page's field shows the total as it now stands.
-    // Later right answers elsewhere do not touch it.
-    void scoreRightAnswer();
-};
 
-std::unique_ptr<Page> createQuestionPage(const PageDef &definition, Course &course);
+    // The panel "Panel2" the family built for the verdict's message.
+    void setMessagePanel(BevelPanel *panel) { m_message = panel; }
+
+    // The verdict step. The first right or wrong verdict of the page is shown
+    // in this order: the message, the family's marks, the lock on its answer
+    // controls, and for a right answer one more on the counter, whose new
+    // total this page's score field keeps (later right answers elsewhere do
+    // not touch it). Any later verdict, and an unanswered one, changes
+    // nothing. `chosen` is the item or row the student picked, where there is
+    // one.
+    void deliver(Exercise::Verdict verdict, int chosen = -1);
+
+    // The family's share of the verdict step.
+    virtual QString wrongMessage() const;
+    virtual void showMarks(bool right, int chosen) = 0;
+    virtual void lockAnswer() = 0;
+
+private:
+    const QuestionFrame &m_frame;
+    BevelPanel *m_message = nullptr;
+    Exercise::Judgement m_judgement;
+};
 
 } // namespace Capacitores

@@ -135,9 +135,9 @@ void RadioGroup::updateLockedLook()
     QPalette p = palette();
     const QColor text = p.color(QPalette::Active, QPalette::WindowText);
     const QColor ground = p.color(QPalette::Active, QPalette::Window);
-    const QColor dimmed = QColor::fromRgbF((text.redF() + ground.redF()) / 2,
-                                           (text.greenF() + ground.greenF()) / 2,
-                                           (text.blueF() + ground.blueF()) / 2);
+    const QColor dimmed =
+        QColor::fromRgbF((text.redF() + ground.redF()) / 2, (text.greenF() + ground.greenF()) / 2,
+                         (text.blueF() + ground.blueF()) / 2);
     if (p.color(QPalette::Disabled, QPalette::WindowText) == dimmed)
         return;
     p.setColor(QPalette::Disabled, QPalette::WindowText, dimmed);

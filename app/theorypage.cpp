@@ -6,9 +6,10 @@ namespace Capacitores {
 
 using namespace Colours;
 
+// clang-format off
 void TheoryPage::buildAfter(Builder &builder)
 {
-    const auto &bar = std::get<TheoryBar>(definition().family);
+    const TheoryBar &bar = m_bar;
     // The bar comes after any button of the page's own in the keyboard order.
     constexpr int firstStop = 100;
     builder.add({.kind = Kind::Label, .name = bar.counter, .x = bar.counterX, .y = 416,
@@ -27,5 +28,6 @@ void TheoryPage::buildAfter(Builder &builder)
                      .w = 90, .h = 25, .text = "INÍCIO", .font = bold(11, clMaroon),
                      .glyph = Glyph::Home, .tab = firstStop + 3});
 }
+// clang-format on
 
 } // namespace Capacitores

@@ -10,10 +10,17 @@ class TheoryPage : public Page
 {
     Q_OBJECT
 public:
-    using Page::Page;
+    TheoryPage(const PageDef &definition, const TheoryBar &bar, Course &course)
+        : Page(definition, course)
+        , m_bar(bar)
+    {
+    }
 
 protected:
     void buildAfter(Builder &builder) override;
+
+private:
+    const TheoryBar &m_bar;
 };
 
 } // namespace Capacitores

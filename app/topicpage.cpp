@@ -4,11 +4,12 @@
 
 namespace Capacitores {
 
+// clang-format off
 void TopicPage::buildAfter(Builder &builder)
 {
-    const auto &back = std::get<TopicBack>(definition().family);
-    builder.add({.kind = Kind::Button, .name = back.name, .x = 576, .y = 424, .w = 50, .h = 25,
+    builder.add({.kind = Kind::Button, .name = m_back.name, .x = 576, .y = 424, .w = 50, .h = 25,
                  .description = "Voltar ao menu de tópicos", .glyph = Glyph::Home, .tab = 1});
 }
+// clang-format on
 
 } // namespace Capacitores

@@ -10,10 +10,17 @@ class TopicPage : public Page
 {
     Q_OBJECT
 public:
-    using Page::Page;
+    TopicPage(const PageDef &definition, const TopicBack &back, Course &course)
+        : Page(definition, course)
+        , m_back(back)
+    {
+    }
 
 protected:
     void buildAfter(Builder &builder) override;
+
+private:
+    const TopicBack &m_back;
 };
 
 } // namespace Capacitores

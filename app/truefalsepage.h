@@ -2,13 +2,10 @@
 
 #include "questionpage.h"
 
-#include "../exercise/judging.h"
-
 class QLabel;
 
 namespace Capacitores {
 
-class BevelPanel;
 class RadioGroup;
 
 // Questions 1–5: a statement as the title of a "Verdadeiro"/"Falso" group,
@@ -18,21 +15,20 @@ class TrueFalsePage : public QuestionPage
 {
     Q_OBJECT
 public:
-    using QuestionPage::QuestionPage;
+    TrueFalsePage(const PageDef &definition, const TrueFalseQuestion &question, Course &course);
 
-    const TrueFalseQuestion &question() const;
+    const TrueFalseQuestion &question() const { return m_question; }
 
 protected:
     void buildAfter(Builder &builder) override;
+    void showMarks(bool right, int chosen) override;
+    void lockAnswer() override;
 
 private:
-    void judge(int item);
-
-    BevelPanel *m_message = nullptr;
+    const TrueFalseQuestion &m_question;
     QLabel *m_rightIcon = nullptr;
     QLabel *m_wrongIcon = nullptr;
     RadioGroup *m_group = nullptr;
-    Exercise::Judgement m_judgement;
 };
 
 } // namespace Capacitores

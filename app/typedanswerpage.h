@@ -2,14 +2,9 @@
 
 #include "questionpage.h"
 
-#include "../exercise/judging.h"
-
-class QAbstractButton;
 class QLineEdit;
 
 namespace Capacitores {
-
-class BevelPanel;
 
 // Questions 11–20: a calculation whose result is typed with its unit and
 // judged on "CONFIRA" against the page's accepted forms, exactly as typed.
@@ -17,19 +12,19 @@ class TypedAnswerPage : public QuestionPage
 {
     Q_OBJECT
 public:
-    using QuestionPage::QuestionPage;
+    TypedAnswerPage(const PageDef &definition, const TypedQuestion &question, Course &course);
 
-    const TypedQuestion &question() const;
+    const TypedQuestion &question() const { return m_question; }
 
 protected:
     void buildAfter(Builder &builder) override;
+    QString wrongMessage() const override;
+    void showMarks(bool right, int chosen) override;
+    void lockAnswer() override;
 
 private:
-    void judge();
-
-    BevelPanel *m_message = nullptr;
+    const TypedQuestion &m_question;
     QLineEdit *m_answer = nullptr;
-    Exercise::Judgement m_judgement;
 };
 
 } // namespace Capacitores

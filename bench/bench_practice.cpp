@@ -4,6 +4,7 @@
 #include "exercise/practice.h"
 
 #include <QString>
+
 #include <benchmark/benchmark.h>
 
 using namespace Capacitores::Exercise;
@@ -17,7 +18,7 @@ constexpr int questions = 100000;
 void makeAndJudge(benchmark::State &state)
 {
     const QString answers[] = {QStringLiteral("540,5 uC"), QStringLiteral("0.125"),
-        QStringLiteral("4,7e-6 F"), QStringLiteral("1.000 V")};
+                               QStringLiteral("4,7e-6 F"), QStringLiteral("1.000 V")};
     for (auto _ : state) {
         int right = 0;
         for (int i = 0; i < questions; ++i) {

@@ -36,7 +36,7 @@ const std::vector<int> &walk()
 void showAndSettle(Course &course, int number)
 {
     course.show(number);
-    QWidget *target = course.page(number);
+    QWidget *target = course.buildPage(number);
     QElapsedTimer waited;
     waited.start();
     while (!target->isActiveWindow() && waited.elapsed() < 2000)
@@ -79,7 +79,7 @@ void BM_DrawPage(benchmark::State &state)
     Course course;
     size_t i = 0;
     for (auto _ : state) {
-        QWidget *page = course.page(walk()[i]);
+        QWidget *page = course.buildPage(walk()[i]);
         benchmark::DoNotOptimize(page->grab());
         i = (i + 1) % walk().size();
     }

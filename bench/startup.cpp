@@ -217,7 +217,8 @@ int main(int argc, char *argv[])
             mib.push_back(s.peakMiB);
         }
         std::printf("%s startup_ms_median %.1f startup_ms_min %.1f peak_mib_median %.1f runs %d\n",
-                    programs[p], median(ms), *std::min_element(ms.begin(), ms.end()), median(mib), runs);
+                    programs[p], median(ms), *std::min_element(ms.begin(), ms.end()), median(mib),
+                    runs);
     }
     return 0;
 }

@@ -8,8 +8,8 @@ class Counter
 {
 public:
     int value() const { return m_value; }
-    // The scoring step: one more right answer; returns the new total.
-    int score() { return ++m_value; }
+    // One more right answer; returns the new total.
+    int addRightAnswer() { return ++m_value; }
 
 private:
     int m_value = 0;

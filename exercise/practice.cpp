@@ -1,6 +1,7 @@
 #include "practice.h"
 
 #include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -56,19 +57,19 @@ struct Unit {
     const char *name; // as a question asks for it: "picofarads"
 };
 
-constexpr Unit pF {"pF", -12, Quantity::Capacitance, "picofarads"};
-constexpr Unit nF {"nF", -9, Quantity::Capacitance, "nanofarads"};
-constexpr Unit kpF {"kpF", -9, Quantity::Capacitance, "kpF (milhares de picofarads)"};
-constexpr Unit uF {"uF", -6, Quantity::Capacitance, "microfarads"};
-constexpr Unit mF {"mF", -3, Quantity::Capacitance, "milifarads"};
-constexpr Unit farad {"F", 0, Quantity::Capacitance, "farads"};
-constexpr Unit pC {"pC", -12, Quantity::Charge, "picocoulombs"};
-constexpr Unit nC {"nC", -9, Quantity::Charge, "nanocoulombs"};
-constexpr Unit uC {"uC", -6, Quantity::Charge, "microcoulombs"};
-constexpr Unit mC {"mC", -3, Quantity::Charge, "milicoulombs"};
-constexpr Unit coulomb {"C", 0, Quantity::Charge, "coulombs"};
-constexpr Unit mV {"mV", -3, Quantity::Voltage, "milivolts"};
-constexpr Unit volt {"V", 0, Quantity::Voltage, "volts"};
+constexpr Unit pF{"pF", -12, Quantity::Capacitance, "picofarads"};
+constexpr Unit nF{"nF", -9, Quantity::Capacitance, "nanofarads"};
+constexpr Unit kpF{"kpF", -9, Quantity::Capacitance, "kpF (milhares de picofarads)"};
+constexpr Unit uF{"uF", -6, Quantity::Capacitance, "microfarads"};
+constexpr Unit mF{"mF", -3, Quantity::Capacitance, "milifarads"};
+constexpr Unit farad{"F", 0, Quantity::Capacitance, "farads"};
+constexpr Unit pC{"pC", -12, Quantity::Charge, "picocoulombs"};
+constexpr Unit nC{"nC", -9, Quantity::Charge, "nanocoulombs"};
+constexpr Unit uC{"uC", -6, Quantity::Charge, "microcoulombs"};
+constexpr Unit mC{"mC", -3, Quantity::Charge, "milicoulombs"};
+constexpr Unit coulomb{"C", 0, Quantity::Charge, "coulombs"};
+constexpr Unit mV{"mV", -3, Quantity::Voltage, "milivolts"};
+constexpr Unit volt{"V", 0, Quantity::Voltage, "volts"};
 
 constexpr std::array<const Unit *, 6> capacitanceUnits = {&pF, &nF, &kpF, &uF, &mF, &farad};
 
@@ -76,8 +77,8 @@ constexpr std::array<const Unit *, 6> capacitanceUnits = {&pF, &nF, &kpF, &uF, &
 constexpr int e12[] = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
 
 // Supplies and capacitor ratings, in tenths of a volt.
-constexpr int voltages[] = {15, 30, 33, 50, 60, 90, 120, 150, 240, 480, 1100, 1270, 2200, 3800, 160,
-    250, 350, 500, 630, 1000, 1600, 2500, 4000, 6300, 10000};
+constexpr int voltages[] = {15,   30,  33,  50,  60,  90,  120,  150,  240,  480,  1100, 1270, 2200,
+                            3800, 160, 250, 350, 500, 630, 1000, 1600, 2500, 4000, 6300, 10000};
 
 // The dielectric table of the theory pages, in tenths; a range has a step.
 struct Material {
@@ -85,15 +86,9 @@ struct Material {
     int low, high, step;
 };
 constexpr Material materials[] = {
-    {"ar", 10, 10, 0},
-    {"baquelite", 40, 85, 5},
-    {"fibra de vidro", 55, 55, 0},
-    {"vidro", 80, 80, 0},
-    {"mica", 30, 80, 5},
-    {"cerâmica", 800, 1200, 50},
-    {"óleo", 20, 50, 5},
-    {"papel", 20, 60, 5},
-    {"porcelana", 40, 60, 5},
+    {"ar", 10, 10, 0},      {"baquelite", 40, 85, 5}, {"fibra de vidro", 55, 55, 0},
+    {"vidro", 80, 80, 0},   {"mica", 30, 80, 5},      {"cerâmica", 800, 1200, 50},
+    {"óleo", 20, 50, 5},    {"papel", 20, 60, 5},     {"porcelana", 40, 60, 5},
     {"quartzo", 45, 50, 5},
 };
 
@@ -103,16 +98,8 @@ struct Distance {
     double cm;
 };
 constexpr Distance distances[] = {
-    {"0,1 mm", 0.01},
-    {"0,2 mm", 0.02},
-    {"0,5 mm", 0.05},
-    {"1 mm", 0.1},
-    {"2 mm", 0.2},
-    {"5 mm", 0.5},
-    {"0,1 cm", 0.1},
-    {"0,2 cm", 0.2},
-    {"0,5 cm", 0.5},
-    {"1 cm", 1.0},
+    {"0,1 mm", 0.01}, {"0,2 mm", 0.02}, {"0,5 mm", 0.05}, {"1 mm", 0.1},   {"2 mm", 0.2},
+    {"5 mm", 0.5},    {"0,1 cm", 0.1},  {"0,2 cm", 0.2},  {"0,5 cm", 0.5}, {"1 cm", 1.0},
 };
 
 QString u8(const char *text)
@@ -123,8 +110,8 @@ QString u8(const char *text)
 // A value in a unit: "4,7 uF". The numbers a question gives are shown in full.
 QString shown(double si, const Unit &unit, int significant = 6)
 {
-    return formatNumber(shifted(si, -unit.exponent), significant) + QLatin1Char(' ') +
-        u8(unit.symbol);
+    return formatNumber(shifted(si, -unit.exponent), significant) + QLatin1Char(' ')
+        + u8(unit.symbol);
 }
 
 double e12Capacitance(PracticeRandom &random, int lowDecade, int highDecade)
@@ -169,7 +156,7 @@ const Unit &givenCapacitanceUnit(double farads, PracticeRandom &random)
     const Unit &natural = naturalCapacitance(farads);
     if (!random.chance(30))
         return natural;
-    std::array<const Unit *, 6> others {};
+    std::array<const Unit *, 6> others{};
     int count = 0;
     for (const Unit *unit : {&pF, &nF, &kpF, &uF}) {
         const double number = shifted(farads, -unit->exponent);
@@ -211,8 +198,7 @@ const Unit &askedUnit(Quantity quantity, double si, PracticeRandom &random)
         if (si < 0.9995 || (si < 10 && random.chance(20)))
             return mV;
         return volt;
-    case Quantity::Number:
-        break;
+    case Quantity::Number: break;
     }
     return volt;
 }
@@ -291,8 +277,8 @@ PracticeQuestion chargeQuestion(PracticeRandom &random)
     settle(q, &unit, c * v);
     q.text = QStringLiteral("Um capacitor de %1 foi submetido a uma tensão de %2. "
                             "Qual a carga adquirida pelo mesmo?")
-                 .arg(cText, vText) +
-        askedIn(unit);
+                 .arg(cText, vText)
+        + askedIn(unit);
     q.solution = QStringLiteral("Q = C · V = %1 × %2 = %3").arg(cText, vText, q.result);
     return q;
 }
@@ -309,8 +295,8 @@ PracticeQuestion capacitanceQuestion(PracticeRandom &random)
     settle(q, &unit, charge / v);
     q.text = QStringLiteral("Um capacitor, ao ser submetido a uma tensão de %1, adquiriu uma "
                             "carga de %2. Qual é a capacitância desse capacitor?")
-                 .arg(vText, qText) +
-        askedIn(unit);
+                 .arg(vText, qText)
+        + askedIn(unit);
     q.solution = QStringLiteral("C = Q / V = %1 / %2 = %3").arg(qText, vText, q.result);
     return q;
 }
@@ -327,8 +313,8 @@ PracticeQuestion voltageQuestion(PracticeRandom &random)
     settle(q, &unit, charge / c);
     q.text = QStringLiteral("Um capacitor de %1 adquiriu uma carga de %2. "
                             "A que tensão o mesmo foi submetido?")
-                 .arg(cText, qText) +
-        askedIn(unit);
+                 .arg(cText, qText)
+        + askedIn(unit);
     q.solution = QStringLiteral("V = Q / C = %1 / %2 = %3").arg(qText, cText, q.result);
     return q;
 }
@@ -339,7 +325,7 @@ PracticeQuestion conversionQuestion(PracticeRandom &random)
     const double c = e12Capacitance(random, 0, 9);
     // From a unit the value reads well in, to any other that does not make
     // it absurd.
-    std::array<const Unit *, 6> from {}, to {};
+    std::array<const Unit *, 6> from{}, to{};
     int fromCount = 0;
     for (const Unit *unit : capacitanceUnits) {
         const double number = shifted(c, -unit->exponent);
@@ -350,8 +336,8 @@ PracticeQuestion conversionQuestion(PracticeRandom &random)
     int toCount = 0;
     for (const Unit *unit : capacitanceUnits) {
         const double number = shifted(c, -unit->exponent);
-        if (unit != &source && number >= 0.9e-6 && number < 1.1e9 &&
-            (unit != &kpF || number >= 0.9995))
+        if (unit != &source && number >= 0.9e-6 && number < 1.1e9
+            && (unit != &kpF || number >= 0.9995))
             to[size_t(toCount++)] = unit;
     }
     const Unit &target = *to[size_t(random.below(toCount))];
@@ -370,8 +356,8 @@ PracticeQuestion conversionQuestion(PracticeRandom &random)
         const QString ratio = formatNumber(powerOfTen(big.exponent - small.exponent), 15);
         q.solution = QStringLiteral("1 %1 = %2 %3, então %4 = %5 %6 %2 %7 = %8")
                          .arg(u8(big.symbol), ratio, u8(small.symbol), given, number,
-                             &big == &source ? QStringLiteral("×") : QStringLiteral("÷"),
-                             u8(target.symbol), q.result);
+                              &big == &source ? QStringLiteral("×") : QStringLiteral("÷"),
+                              u8(target.symbol), q.result);
     }
     return q;
 }
@@ -384,8 +370,8 @@ PracticeQuestion parallelQuestion(PracticeRandom &random)
     settle(q, &unit, a.parallel);
     q.text = QStringLiteral("Os capacitores %1 são associados em paralelo. "
                             "Qual é a capacitância total?")
-                 .arg(capacitorList(a.given)) +
-        askedIn(unit);
+                 .arg(capacitorList(a.given))
+        + askedIn(unit);
     QStringList names, inUnit;
     for (qsizetype i = 0; i < a.farads.size(); ++i) {
         names << QStringLiteral("C%1").arg(i + 1);
@@ -411,7 +397,7 @@ QString seriesTotal(const Association &a, const Unit &unit)
     }
     return QStringLiteral("Em %1: 1/CT = %2 = %3; CT = 1 / %3 = %4")
         .arg(u8(unit.symbol), terms.join(QStringLiteral(" + ")), formatNumber(sum, 4),
-            shown(a.series, unit, 4));
+             shown(a.series, unit, 4));
 }
 
 PracticeQuestion seriesQuestion(PracticeRandom &random)
@@ -422,8 +408,8 @@ PracticeQuestion seriesQuestion(PracticeRandom &random)
     settle(q, &unit, a.series);
     q.text = QStringLiteral("Os capacitores %1 são associados em série. "
                             "Qual é a capacitância total?")
-                 .arg(capacitorList(a.given)) +
-        askedIn(unit);
+                 .arg(capacitorList(a.given))
+        + askedIn(unit);
     q.solution = seriesTotal(a, unit);
     return q;
 }
@@ -440,8 +426,8 @@ PracticeQuestion seriesChargeQuestion(PracticeRandom &random)
     const QString total = shown(a.series, naturalCapacitance(a.series), 4);
     q.text = QStringLiteral("Os capacitores %1 são associados em série e submetidos a uma "
                             "tensão de %2. Qual é a carga total?")
-                 .arg(capacitorList(a.given), vText) +
-        askedIn(unit);
+                 .arg(capacitorList(a.given), vText)
+        + askedIn(unit);
     q.solution = QStringLiteral("%1, CT = %2; QT = CT · V = %2 × %3 = %4")
                      .arg(reciprocalFormula(a.farads.size()), total, vText, q.result);
     return q;
@@ -461,14 +447,14 @@ PracticeQuestion seriesVoltageQuestion(PracticeRandom &random)
     const QString name = QStringLiteral("C%1").arg(which + 1);
     q.text = QStringLiteral("Os capacitores %1 são associados em série e submetidos a uma "
                             "tensão de %2. Qual é a tensão sobre %3?")
-                 .arg(capacitorList(a.given), vText, name) +
-        askedIn(unit);
+                 .arg(capacitorList(a.given), vText, name)
+        + askedIn(unit);
     const QString total = shown(a.series, naturalCapacitance(a.series), 4);
     const QString qText = shown(charge, naturalCharge(charge), 4);
     q.solution = QStringLiteral("%1, CT = %2; Q = CT · V = %2 × %3 = %4; "
                                 "V%5 = Q / %5 = %4 / %6 = %7")
                      .arg(reciprocalFormula(a.farads.size()), total, vText, qText, name,
-                         a.given[which], q.result);
+                          a.given[which], q.result);
     return q;
 }
 
@@ -500,7 +486,7 @@ struct Plates {
 Plates plates(PracticeRandom &random)
 {
     return {2 + random.below(9), 1 + random.below(20), 1 + random.below(20),
-        distances[random.below(int(std::size(distances)))]};
+            distances[random.below(int(std::size(distances)))]};
 }
 
 // A material of the table and the K the question uses (tenths).
@@ -533,14 +519,15 @@ PracticeQuestion plateCapacitanceQuestion(PracticeRandom &random)
         : u8(material->name);
     q.text = QStringLiteral("Um capacitor tem %1, com dielétrico de %2. "
                             "Qual é a sua capacitância?")
-                 .arg(p.text(), dielectricText) +
-        askedIn(unit);
-    q.solution = p.steps() +
-        QStringLiteral("K = %1; C = 0,0885 × A × K × (N - 1) / d = 0,0885 × %2 × %1 × %3 / %4 = %5")
-            .arg(kText)
-            .arg(p.area())
-            .arg(p.count - 1)
-            .arg(formatNumber(p.distance.cm, 6), shown(picofarads * 1e-12, pF, 4));
+                 .arg(p.text(), dielectricText)
+        + askedIn(unit);
+    q.solution = p.steps()
+        + QStringLiteral(
+              "K = %1; C = 0,0885 × A × K × (N - 1) / d = 0,0885 × %2 × %1 × %3 / %4 = %5")
+              .arg(kText)
+              .arg(p.area())
+              .arg(p.count - 1)
+              .arg(formatNumber(p.distance.cm, 6), shown(picofarads * 1e-12, pF, 4));
     if (&unit != &pF)
         q.solution += QStringLiteral(" = ") + q.result;
     return q;
@@ -562,17 +549,17 @@ PracticeQuestion plateConstantQuestion(PracticeRandom &random)
     const QString cText = shown(reading, given);
     q.text = QStringLiteral("Um capacitor de %1, tem capacitância de %2. "
                             "Qual é a constante dielétrica (K) do seu dielétrico?")
-                 .arg(p.text(), cText) +
-        QStringLiteral(" (resposta sem unidade)");
+                 .arg(p.text(), cText)
+        + QStringLiteral(" (resposta sem unidade)");
     QString c = formatNumber(picofarads, 6);
     if (&given != &pF)
         q.solution = QStringLiteral("C = %1 = %2 pF; ").arg(cText, c);
-    q.solution += p.steps() +
-        QStringLiteral("K = C · d / (0,0885 × A × (N - 1)) = %1 × %2 / (0,0885 × %3 × %4) = %5")
-            .arg(c, formatNumber(p.distance.cm, 6))
-            .arg(p.area())
-            .arg(p.count - 1)
-            .arg(q.result);
+    q.solution += p.steps()
+        + QStringLiteral("K = C · d / (0,0885 × A × (N - 1)) = %1 × %2 / (0,0885 × %3 × %4) = %5")
+              .arg(c, formatNumber(p.distance.cm, 6))
+              .arg(p.area())
+              .arg(p.count - 1)
+              .arg(q.result);
     return q;
 }
 
@@ -616,7 +603,7 @@ PracticeQuestion practiceQuestion(int series, int index)
     // their own.
     const std::uint64_t seriesBits = std::uint64_t(series) << 32;
     PracticeRandom order(~(seriesBits | std::uint32_t(index / practiceKindCount)));
-    std::array<int, practiceKindCount> kinds {};
+    std::array<int, practiceKindCount> kinds{};
     for (int i = 0; i < practiceKindCount; ++i)
         kinds[size_t(i)] = i;
     for (int i = practiceKindCount - 1; i > 0; --i)
@@ -626,36 +613,16 @@ PracticeQuestion practiceQuestion(int series, int index)
     PracticeRandom random(seriesBits | std::uint32_t(index));
     PracticeQuestion q;
     switch (kind) {
-    case PracticeKind::Charge:
-        q = chargeQuestion(random);
-        break;
-    case PracticeKind::Capacitance:
-        q = capacitanceQuestion(random);
-        break;
-    case PracticeKind::Voltage:
-        q = voltageQuestion(random);
-        break;
-    case PracticeKind::Conversion:
-        q = conversionQuestion(random);
-        break;
-    case PracticeKind::Parallel:
-        q = parallelQuestion(random);
-        break;
-    case PracticeKind::Series:
-        q = seriesQuestion(random);
-        break;
-    case PracticeKind::SeriesCharge:
-        q = seriesChargeQuestion(random);
-        break;
-    case PracticeKind::SeriesVoltage:
-        q = seriesVoltageQuestion(random);
-        break;
-    case PracticeKind::PlateCapacitance:
-        q = plateCapacitanceQuestion(random);
-        break;
-    case PracticeKind::PlateConstant:
-        q = plateConstantQuestion(random);
-        break;
+    case PracticeKind::Charge: q = chargeQuestion(random); break;
+    case PracticeKind::Capacitance: q = capacitanceQuestion(random); break;
+    case PracticeKind::Voltage: q = voltageQuestion(random); break;
+    case PracticeKind::Conversion: q = conversionQuestion(random); break;
+    case PracticeKind::Parallel: q = parallelQuestion(random); break;
+    case PracticeKind::Series: q = seriesQuestion(random); break;
+    case PracticeKind::SeriesCharge: q = seriesChargeQuestion(random); break;
+    case PracticeKind::SeriesVoltage: q = seriesVoltageQuestion(random); break;
+    case PracticeKind::PlateCapacitance: q = plateCapacitanceQuestion(random); break;
+    case PracticeKind::PlateConstant: q = plateConstantQuestion(random); break;
     }
     q.kind = kind;
     return q;
@@ -699,7 +666,8 @@ PracticeRun::Said PracticeRun::answer(QStringView typed)
         return {Step::Right, QStringLiteral("CORRETO!!!")};
     }
     if (m_triesUsed < tries) {
-        return {Step::TryAgain,
+        return {
+            Step::TryAgain,
             wrong + (verdict.hint.isEmpty() ? QStringLiteral("Tente mais uma vez") : verdict.hint)};
     }
     m_done = true;

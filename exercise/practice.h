@@ -7,21 +7,22 @@
 #include "valuejudging.h"
 
 #include <QString>
+
 #include <cstdint>
 
 namespace Capacitores::Exercise {
 
 enum class PracticeKind : unsigned char {
-    Charge, // Q from C and V
-    Capacitance, // C from Q and V
-    Voltage, // V from Q and C
-    Conversion, // between F, mF, uF, nF, kpF and pF
-    Parallel, // total of 2 to 4 in parallel
-    Series, // total of 2 to 4 in series
-    SeriesCharge, // charge of a series association under a voltage
-    SeriesVoltage, // voltage on one capacitor of that association
+    Charge,           // Q from C and V
+    Capacitance,      // C from Q and V
+    Voltage,          // V from Q and C
+    Conversion,       // between F, mF, uF, nF, kpF and pF
+    Parallel,         // total of 2 to 4 in parallel
+    Series,           // total of 2 to 4 in series
+    SeriesCharge,     // charge of a series association under a voltage
+    SeriesVoltage,    // voltage on one capacitor of that association
     PlateCapacitance, // plate formula: C from K, A, N and d
-    PlateConstant, // plate formula: K from C, A, N and d
+    PlateConstant,    // plate formula: K from C, A, N and d
 };
 inline constexpr int practiceKindCount = 10;
 
@@ -33,9 +34,9 @@ struct PracticeQuestion {
     // The question, one paragraph, ending in the unit asked: "(resposta em uC)".
     QString text;
     Quantity quantity = Quantity::Charge;
-    QString unit; // the unit asked, "uC" or "kpF"; empty for a plain number
+    QString unit;      // the unit asked, "uC" or "kpF"; empty for a plain number
     double answer = 0; // the exact result in F, C or V, from the numbers shown
-    QString result; // the result in the unit asked: "540,5 uC"
+    QString result;    // the result in the unit asked: "540,5 uC"
     // The worked solution: formula, the numbers with their units, the result.
     QString solution;
 };
@@ -48,15 +49,16 @@ ValueVerdict judgePractice(const PracticeQuestion &question, QStringView typed);
 
 // One student working through a série: the question in front, its tries,
 // and the tally of the séries so far. The page shows what each step says.
-class PracticeRun {
+class PracticeRun
+{
 public:
     enum class Step : unsigned char {
-        Hint, // the answer could not be judged; no try used
+        Hint,     // the answer could not be judged; no try used
         TryAgain, // wrong, one try left
-        Right, // right: the solution follows
-        Wrong, // wrong the second time: the solution follows
+        Right,    // right: the solution follows
+        Wrong,    // wrong the second time: the solution follows
         Revealed, // the student asked for the solution
-        Ignored, // the question is already done
+        Ignored,  // the question is already done
     };
     struct Said {
         Step step;
@@ -97,7 +99,8 @@ QString formatNumber(double value, int significant = 4);
 
 // The generator behind the séries: splitmix64, small, fast and the same
 // everywhere (the standard library's distributions are not).
-class PracticeRandom {
+class PracticeRandom
+{
 public:
     explicit PracticeRandom(std::uint64_t seed)
         : m_state(seed)

@@ -26,18 +26,12 @@ bool isDigit(QChar c)
 double scale(int exponent)
 {
     switch (exponent) {
-    case -12:
-        return 1e-12;
-    case -9:
-        return 1e-9;
-    case -6:
-        return 1e-6;
-    case -3:
-        return 1e-3;
-    case 3:
-        return 1e3;
-    default:
-        return 1.0;
+    case -12: return 1e-12;
+    case -9: return 1e-9;
+    case -6: return 1e-6;
+    case -3: return 1e-3;
+    case 3: return 1e3;
+    default: return 1.0;
     }
 }
 
@@ -45,23 +39,17 @@ std::optional<int> prefixExponent(QChar c)
 {
     switch (c.unicode()) {
     case u'p':
-    case u'P':
-        return -12;
+    case u'P': return -12;
     case u'n':
-    case u'N':
-        return -9;
+    case u'N': return -9;
     case u'u':
     case u'U':
     case 0x00B5:
-    case 0x03BC:
-        return -6;
-    case u'm':
-        return -3;
+    case 0x03BC: return -6;
+    case u'm': return -3;
     case u'k':
-    case u'K':
-        return 3;
-    default:
-        return std::nullopt;
+    case u'K': return 3;
+    default: return std::nullopt;
     }
 }
 
@@ -69,16 +57,12 @@ std::optional<Quantity> unitLetter(QChar c)
 {
     switch (c.unicode()) {
     case u'F':
-    case u'f':
-        return Quantity::Capacitance;
+    case u'f': return Quantity::Capacitance;
     case u'C':
-    case u'c':
-        return Quantity::Charge;
+    case u'c': return Quantity::Charge;
     case u'V':
-    case u'v':
-        return Quantity::Voltage;
-    default:
-        return std::nullopt;
+    case u'v': return Quantity::Voltage;
+    default: return std::nullopt;
     }
 }
 
@@ -249,14 +233,10 @@ Reading readAnswer(QStringView typed)
 QString quantityAsked(Quantity quantity)
 {
     switch (quantity) {
-    case Quantity::Capacitance:
-        return QStringLiteral("uma capacitância, em farads (F)");
-    case Quantity::Charge:
-        return QStringLiteral("uma carga, em coulombs (C)");
-    case Quantity::Voltage:
-        return QStringLiteral("uma tensão, em volts (V)");
-    case Quantity::Number:
-        return QStringLiteral("um número, sem unidade");
+    case Quantity::Capacitance: return QStringLiteral("uma capacitância, em farads (F)");
+    case Quantity::Charge: return QStringLiteral("uma carga, em coulombs (C)");
+    case Quantity::Voltage: return QStringLiteral("uma tensão, em volts (V)");
+    case Quantity::Number: return QStringLiteral("um número, sem unidade");
     }
     return {};
 }
@@ -267,19 +247,17 @@ ValueVerdict judgeValue(QStringView typed, Quantity asked, double expected)
     switch (reading.outcome) {
     case Outcome::Empty:
         return {Outcome::Empty, QStringLiteral("Digite a resposta: o número e a unidade")};
-    case Outcome::MissingUnit:
-        return {Outcome::MissingUnit, QStringLiteral("Falta a unidade")};
+    case Outcome::MissingUnit: return {Outcome::MissingUnit, QStringLiteral("Falta a unidade")};
     case Outcome::DecimalPoint:
         return {Outcome::DecimalPoint,
-            QStringLiteral("Use vírgula nas casas decimais: ") + reading.corrected};
+                QStringLiteral("Use vírgula nas casas decimais: ") + reading.corrected};
     case Outcome::AmbiguousM:
         return {Outcome::AmbiguousM,
-            QStringLiteral("\"M\" é mili ou mega? Para mili, use m minúsculo")};
+                QStringLiteral("\"M\" é mili ou mega? Para mili, use m minúsculo")};
     case Outcome::NotAnAnswer:
         return {Outcome::NotAnAnswer,
-            QStringLiteral("Escreva o número e a unidade, por exemplo 540,5 uC")};
-    default:
-        break;
+                QStringLiteral("Escreva o número e a unidade, por exemplo 540,5 uC")};
+    default: break;
     }
     if (reading.quantity == Quantity::Number && asked != Quantity::Number)
         return {Outcome::MissingUnit, QStringLiteral("Falta a unidade")};

@@ -12,9 +12,9 @@ namespace Capacitores::Exercise {
 // What an answer measures. A dielectric constant is a plain number.
 enum class Quantity : unsigned char {
     Capacitance, // F
-    Charge, // C
-    Voltage, // V
-    Number, // no unit
+    Charge,      // C
+    Voltage,     // V
+    Number,      // no unit
 };
 
 enum class Outcome : unsigned char {
@@ -32,14 +32,14 @@ enum class Outcome : unsigned char {
 // True for the outcomes that use up one of the student's tries.
 constexpr bool countsAsTry(Outcome outcome)
 {
-    return outcome == Outcome::Right || outcome == Outcome::Wrong ||
-        outcome == Outcome::WrongQuantity;
+    return outcome == Outcome::Right || outcome == Outcome::Wrong
+        || outcome == Outcome::WrongQuantity;
 }
 
 // A typed text read as a number with its unit.
 struct Reading {
     Outcome outcome = Outcome::NotAnAnswer; // Right when the text could be read
-    double value = 0; // in F, C or V, prefix applied
+    double value = 0;                       // in F, C or V, prefix applied
     Quantity quantity = Quantity::Number;
     QString corrected; // DecimalPoint: the number with a comma
 };

@@ -27,9 +27,9 @@ const std::vector<const TypedQuestion *> &typedQuestions()
 {
     static const std::vector<const TypedQuestion *> questions = [] {
         std::vector<const TypedQuestion *> q;
-        for (const PageDef *page : {&Pages::form29, &Pages::form30, &Pages::form31, &Pages::form32,
-                                    &Pages::form33, &Pages::form34, &Pages::form35, &Pages::form36,
-                                    &Pages::form37, &Pages::form38})
+        for (const PageDef *page :
+             {&Pages::form29, &Pages::form30, &Pages::form31, &Pages::form32, &Pages::form33,
+              &Pages::form34, &Pages::form35, &Pages::form36, &Pages::form37, &Pages::form38})
             q.push_back(&std::get<TypedQuestion>(page->family));
         return q;
     }();
@@ -74,7 +74,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
             const QString text = QString::fromUtf8(form);
             if (Exercise::judgeTyped(text, question->accepted) != Exercise::Verdict::Right)
                 finding("an accepted form is judged wrong");
-            if (Exercise::judgeTyped(QLatin1Char(' ') + text, question->accepted) != Exercise::Verdict::Wrong)
+            if (Exercise::judgeTyped(QLatin1Char(' ') + text, question->accepted)
+                != Exercise::Verdict::Wrong)
                 finding("an accepted form with a leading blank is judged right");
         }
     }
@@ -95,11 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::memcpy(units.data(), payload, units.size() * sizeof(char16_t));
         judgeEverywhere(QStringView(units.data(), qsizetype(units.size())));
     } else if (mode == 1) {
-        judgeEverywhere(QString::fromUtf8(reinterpret_cast<const char *>(payload), qsizetype(length)));
+        judgeEverywhere(
+            QString::fromUtf8(reinterpret_cast<const char *>(payload), qsizetype(length)));
     } else {
         const auto *split = static_cast<const uint8_t *>(std::memchr(payload, 0xFF, length));
         const size_t typedLength = split ? size_t(split - payload) : length;
-        const QString typed = QString::fromUtf8(reinterpret_cast<const char *>(payload), qsizetype(typedLength));
+        const QString typed =
+            QString::fromUtf8(reinterpret_cast<const char *>(payload), qsizetype(typedLength));
         const std::string_view accepted = split
             ? std::string_view(reinterpret_cast<const char *>(split + 1), length - typedLength - 1)
             : std::string_view();

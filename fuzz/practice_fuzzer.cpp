@@ -11,6 +11,7 @@
 #include "exercise/practice.h"
 
 #include <QString>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -39,11 +40,11 @@ void judgeEverywhere(QStringView typed, Quantity asked, double expected)
         finding("a decimal point hint without the comma");
 
     const ValueVerdict verdict = judgeValue(typed, asked, expected);
-    if ((verdict.outcome == Outcome::Right || verdict.outcome == Outcome::Wrong) !=
-        verdict.hint.isEmpty())
+    if ((verdict.outcome == Outcome::Right || verdict.outcome == Outcome::Wrong)
+        != verdict.hint.isEmpty())
         finding("a verdict and its hint disagree");
-    if (verdict.outcome != Outcome::Right && verdict.outcome != Outcome::Wrong &&
-        verdict.outcome != Outcome::WrongQuantity && countsAsTry(verdict.outcome))
+    if (verdict.outcome != Outcome::Right && verdict.outcome != Outcome::Wrong
+        && verdict.outcome != Outcome::WrongQuantity && countsAsTry(verdict.outcome))
         finding("a hint counts as a try");
 
     // Blanks around the answer change nothing while it stays short enough.
@@ -56,8 +57,8 @@ void judgeEverywhere(QStringView typed, Quantity asked, double expected)
     if (verdict.outcome == Outcome::Right && !typed.isEmpty()) {
         QString other = typed.toString().trimmed();
         QChar &last = other.back();
-        if (last == u'F' || last == u'C' || last == u'V' || last == u'f' || last == u'c' ||
-            last == u'v') {
+        if (last == u'F' || last == u'C' || last == u'V' || last == u'f' || last == u'c'
+            || last == u'v') {
             last = last.isUpper() ? last.toLower() : last.toUpper();
             if (judgeValue(other, asked, expected).outcome != Outcome::Right)
                 finding("the case of the unit letter changed the verdict");
@@ -79,13 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::vector<char16_t> units(length / 2);
         if (!units.empty())
             std::memcpy(units.data(), payload, units.size() * sizeof(char16_t));
-        judgeEverywhere(
-            QStringView(units.data(), qsizetype(units.size())), Quantity::Charge, 540.5e-6);
+        judgeEverywhere(QStringView(units.data(), qsizetype(units.size())), Quantity::Charge,
+                        540.5e-6);
     } else if (mode == 1) {
         const QString typed =
             QString::fromUtf8(reinterpret_cast<const char *>(payload), qsizetype(length));
         for (Quantity asked :
-            {Quantity::Capacitance, Quantity::Charge, Quantity::Voltage, Quantity::Number})
+             {Quantity::Capacitance, Quantity::Charge, Quantity::Voltage, Quantity::Number})
             judgeEverywhere(typed, asked, 100e-9);
     } else {
         if (length < 3)

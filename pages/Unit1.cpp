@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 constexpr Control controls[] = {
     {.kind = Kind::Label, .name = "Label1", .x = 184, .y = 24, .w = 240, .h = 37,
      .text = "CAPACITORES", .font = bold(32, clAqua)},
@@ -26,5 +27,6 @@ constexpr Control controls[] = {
 extern const PageDef form1 = {
     .page = {.number = 1, .caption = "CAPACITORES", .background = clBlack, .controls = controls},
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

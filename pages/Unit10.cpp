@@ -6,6 +6,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 constexpr Font statement = bold(11, clWindowText);
 constexpr Font solution = bold(11, clNavy);
 constexpr Font submultiple = bold(11, clLime);
@@ -64,5 +65,6 @@ extern const PageDef form10 = {
              .controls = controls},
     .family = TheoryBar{.counterText = "08/11"},
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

@@ -6,6 +6,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 constexpr Font text = bold(11, clWhite);
 
 constexpr Control controls[] = {
@@ -60,5 +61,6 @@ extern const PageDef form11 = {
              .controls = controls},
     .family = TheoryBar{.counterText = "09/11"},
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

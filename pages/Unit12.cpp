@@ -6,6 +6,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 constexpr Font text = bold(11, clWhite);
 constexpr Font step = bold(11, clLime);
 constexpr Font note = bold(11, clYellow);
@@ -65,5 +66,6 @@ extern const PageDef form12 = {
              .controls = controls},
     .family = TheoryBar{.counterText = "10/11"},
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

@@ -6,6 +6,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 constexpr Font step = bold(11, clLime);
 constexpr Font voltage = bold(11, clAqua);
 constexpr Font reason = bold(11, clNavy);
@@ -68,5 +69,6 @@ extern const PageDef form13 = {
                         .back = {"BitBtn7", 536},
                         .home = {"BitBtn8", 8}},
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

@@ -6,6 +6,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 constexpr Font text = bold(11, clYellow);
 constexpr Font onBlack = bold(11, clWhite);
 constexpr Font onLime = bold(11, clBlue);
@@ -110,5 +111,6 @@ extern const PageDef form14 = {
     .page = {.number = 14, .caption = "Teoria 12", .background = clMaroon, .controls = controls},
     .family = TopicBack{},
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

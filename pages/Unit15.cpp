@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 constexpr Font text = bold(11, clLime);
 
 constexpr Control controls[] = {
@@ -37,5 +38,6 @@ extern const PageDef form15 = {
     .page = {.number = 15, .caption = "Teoria 13", .background = clMaroon, .controls = controls},
     .family = TopicBack{},
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

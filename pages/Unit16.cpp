@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 constexpr Font text = bold(11, clLime);
 
 constexpr Control controls[] = {
@@ -73,5 +74,6 @@ extern const PageDef form16 = {
     .page = {.number = 16, .caption = "Teoria 14", .background = clMaroon, .controls = controls},
     .family = TopicBack{},
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

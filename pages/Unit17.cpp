@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 constexpr Font text = bold(11, clYellow);
 
 constexpr Control controls[] = {
@@ -65,5 +66,6 @@ extern const PageDef form17 = {
     .page = {.number = 17, .caption = "Teoria 15", .background = clMaroon, .controls = controls},
     .family = TopicBack{},
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 constexpr Font text = bold(11, clWhite);
 
 constexpr Control controls[] = {
@@ -51,5 +52,6 @@ extern const PageDef form18 = {
     .page = {.number = 18, .caption = "Teoria 16", .background = clMaroon, .controls = controls},
     .family = TopicBack{},
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

@@ -7,6 +7,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 constexpr Font heading = bold(19, clYellow);
 constexpr Font content = bold(13, clLime);
 
@@ -41,5 +42,6 @@ constexpr Control controls[] = {
 extern const PageDef form2 = {
     .page = {.number = 2, .caption = "CRÉDITOS", .background = clNavy, .controls = controls},
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 extern const PageDef form21 = {
     .page = {.number = 21,
              .caption = "Questões Verdadeiro/Falso",
@@ -15,5 +16,6 @@ extern const PageDef form21 = {
         .right = 1, // "Falso"
     },
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

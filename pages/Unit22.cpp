@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 extern const PageDef form22 = {
     .page = {.number = 22,
              .caption = "Questões Verdadeiro/Falso",
@@ -15,5 +16,6 @@ extern const PageDef form22 = {
         .right = 0, // "Verdadeiro"
     },
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

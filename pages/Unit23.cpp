@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 extern const PageDef form23 = {
     .page = {.number = 23,
              .caption = "Questões Verdadeiro/Falso",
@@ -15,5 +16,6 @@ extern const PageDef form23 = {
         .right = 1, // "Falso"
     },
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

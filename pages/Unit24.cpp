@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 extern const PageDef form24 = {
     .page = {.number = 24,
              .caption = "Questões de múltipla escolha",
@@ -24,5 +25,6 @@ extern const PageDef form24 = {
         .right = 0, // A
     },
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

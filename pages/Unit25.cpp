@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 extern const PageDef form25 = {
     .page = {.number = 25,
              .caption = "Questões de múltipla escolha",
@@ -24,5 +25,6 @@ extern const PageDef form25 = {
         .right = 3, // D
     },
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 extern const PageDef form26 = {
     .page = {.number = 26,
              .caption = "Questões de múltipla escolha",
@@ -24,5 +25,6 @@ extern const PageDef form26 = {
         .right = 0, // A
     },
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

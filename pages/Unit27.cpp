@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 extern const PageDef form27 = {
     .page = {.number = 27,
              .caption = "Questões de múltipla escolha",
@@ -28,5 +29,6 @@ extern const PageDef form27 = {
         .right = 3, // D
     },
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

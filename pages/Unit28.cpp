@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 extern const PageDef form28 = {
     .page = {.number = 28,
              .caption = "Questões de múltipla escolha",
@@ -25,5 +26,6 @@ extern const PageDef form28 = {
         .right = 4, // E
     },
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

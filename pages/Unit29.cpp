@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 namespace {
 // In the order they are compared.
 constexpr const char *accepted[] = {
@@ -25,5 +26,6 @@ extern const PageDef form29 = {
         .wrongMessage = "ERRADO... A resposta correta é 540,5uC",
     },
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

@@ -6,6 +6,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 namespace {
 
 constexpr Font heading = bold(19, clLime);
@@ -63,5 +64,6 @@ extern const PageDef form3 = {
                         .home = {"BitBtn2", 8},
                         .nextFont = regular(11, clBlack)},
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

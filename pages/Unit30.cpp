@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 namespace {
 // In the order they are compared.
 constexpr const char *accepted[] = {
@@ -27,5 +28,6 @@ extern const PageDef form30 = {
         .wrongMessage = "ERRADO... A resposta correta é 0,125V",
     },
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

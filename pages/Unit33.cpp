@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 namespace {
 // In the order they are compared.
 constexpr const char *accepted[] = {
@@ -32,5 +33,6 @@ extern const PageDef form33 = {
         .wrongMessage = "ERRADO!!!... A resposta correta é 100.000pF",
     },
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 namespace {
 // In the order they are compared.
 constexpr const char *accepted[] = {
@@ -31,5 +32,6 @@ extern const PageDef form34 = {
         .wrongMessage = "ERRADO... A resposta correta é 697kpF",
     },
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

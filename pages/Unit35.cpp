@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 namespace {
 // In the order they are compared.
 constexpr const char *accepted[] = {
@@ -33,5 +34,6 @@ extern const PageDef form35 = {
         .wrongMessage = "ERRADO... A resposta correta é 11,986pF",
     },
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

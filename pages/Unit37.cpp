@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 namespace {
 // In the order they are compared.
 constexpr const char *accepted[] = {
@@ -26,5 +27,6 @@ extern const PageDef form37 = {
         .wrongMessage = "ERRADO... A resposta correta é 240uF",
     },
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

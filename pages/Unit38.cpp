@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 namespace {
 // In the order they are compared.
 constexpr const char *accepted[] = {
@@ -28,5 +29,6 @@ extern const PageDef form38 = {
         .wrongMessage = "ERRADO... A resposta correta é 9,722uF",
     },
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

@@ -2,16 +2,11 @@
 // grading table the student reads it against.
 #include "pages.h"
 
-#include "../app/course.h"
-#include "../app/page.h"
-
-#include <QAbstractButton>
-#include <QLineEdit>
-
 namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 constexpr Control controls[] = {
     {.kind = Kind::Label, .name = "Label1", .x = 200, .y = 16, .w = 235, .h = 29,
      .text = "RESULTADO FINAL", .font = bold(24, clNavy), .background = clYellow},
@@ -33,28 +28,14 @@ constexpr Control controls[] = {
      .text = "INÍCIO", .font = bold(11, clMaroon), .glyph = Glyph::Home, .tab = 2},
 };
 
-namespace {
-
-// "Questões certas": the count as it stands now, written again at each press.
-void connectResult(Page &page)
-{
-    auto *button = page.control<QAbstractButton>("BitBtn2");
-    auto *field = page.control<QLineEdit>("Edit1");
-    if (!button || !field)
-        return;
-    Exercise::Counter &acertos = page.course().acertos();
-    QObject::connect(button, &QAbstractButton::clicked, field,
-                     [field, &acertos] { field->setText(QString::number(acertos.value())); });
-}
-
-} // namespace
-
 extern const PageDef form39 = {
     .page = {.number = 39,
              .caption = "Resultado final",
              .background = rgb(255, 213, 170),
              .controls = controls},
-    .connect = connectResult,
+    // "Questões certas" writes the count as it stands now, again at each press.
+    .family = ResultCount{.field = "Edit1", .button = "BitBtn2"},
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

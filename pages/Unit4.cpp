@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 namespace {
 
 constexpr Font heading = bold(16, clAqua);
@@ -81,5 +82,6 @@ extern const PageDef form4 = {
              .controls = controls},
     .family = TheoryBar{.counterText = "02/11"},
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

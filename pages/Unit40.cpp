@@ -6,6 +6,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 constexpr Control controls[] = {
     {.kind = Kind::Label, .name = "Label1", .x = 240, .y = 8, .w = 176, .h = 29,
      .text = "INSTRUÇÕES ", .font = bold(24, clLime)},
@@ -68,5 +69,6 @@ extern const PageDef form40 = {
              .font = regular(11, clYellow),
              .controls = controls},
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

@@ -1,8 +1,7 @@
 // Practice: calculation questions without end, in the look of the typed-answer
 // questions, judged by value and unit, with the worked solution.
-#include "pages.h"
-
 #include "../app/practicepage.h"
+#include "pages.h"
 
 namespace Capacitores::Pages {
 
@@ -12,6 +11,7 @@ namespace {
 
 constexpr Colour olive = rgb(77, 71, 49);
 
+// clang-format off
 constexpr Control controls[] = {
     {.kind = Kind::Panel, .name = "Panel1", .w = 632, .h = 453, .background = olive,
      .description = "Área da prática", .fill = true},
@@ -76,5 +76,6 @@ extern const PageDef form44 = {
              .controls = controls},
     .connect = &PracticeSession::attach,
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

@@ -6,6 +6,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 namespace {
 
 constexpr Font prose = bold(13, clLime);
@@ -81,5 +82,6 @@ extern const PageDef form5 = {
                         .next = {"BitBtn1", 296},
                         .back = {"BitBtn2", 136}},
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

@@ -6,6 +6,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 namespace {
 
 constexpr Font prose = bold(13, clLime);
@@ -80,5 +81,6 @@ extern const PageDef form6 = {
              .controls = controls},
     .family = TheoryBar{.counterText = "04/11"},
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

@@ -6,6 +6,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 namespace {
 
 constexpr Font legend = bold(13, clLime);
@@ -68,5 +69,6 @@ extern const PageDef form7 = {
              .controls = controls},
     .family = TheoryBar{.counterText = "05/11"},
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 namespace {
 
 constexpr Font title = bold(13, clNavy);
@@ -75,5 +76,6 @@ extern const PageDef form8 = {
              .controls = controls},
     .family = TheoryBar{.counterText = "06/11"},
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

@@ -5,6 +5,7 @@ namespace Capacitores::Pages {
 
 using namespace Colours;
 
+// clang-format off
 constexpr Font heading = bold(16, clWhite);
 constexpr Font question = bold(11, clWhite);
 constexpr Font solution = bold(11, clYellow);
@@ -67,5 +68,6 @@ extern const PageDef form9 = {
              .controls = controls},
     .family = TheoryBar{.counterText = "07/11"},
 };
+// clang-format on
 
 } // namespace Capacitores::Pages

@@ -62,7 +62,11 @@ QList<Figure> figuresIn(const QString &text)
 class Claim
 {
 public:
-    Claim(int page, const QString &line) : m_page(page), m_line(line) {}
+    Claim(int page, const QString &line)
+        : m_page(page)
+        , m_line(line)
+    {
+    }
 
     // Evaluates "target = expression"; on failure says why.
     bool holds(const QString &claim, QString *why)
@@ -85,9 +89,10 @@ public:
         const double scale = std::pow(10.0, target->decimals);
         if (std::llround(value * scale) == std::llround(target->value * scale))
             return true;
-        return fail(why, QStringLiteral("computed %1, the page shows %2")
-                             .arg(value, 0, 'g', 10)
-                             .arg(target->value, 0, 'f', target->decimals));
+        return fail(why,
+                    QStringLiteral("computed %1, the page shows %2")
+                        .arg(value, 0, 'g', 10)
+                        .arg(target->value, 0, 'f', target->decimals));
     }
 
 private:
@@ -165,7 +170,8 @@ private:
             return value;
         }
         skipSpaces();
-        static const QRegularExpression token(QStringLiteral(R"(\G(?:(min|max|lcm)\(|(\d+)\b|([\w.]*#\d+)))"));
+        static const QRegularExpression token(
+            QStringLiteral(R"(\G(?:(min|max|lcm)\(|(\d+)\b|([\w.]*#\d+)))"));
         const auto m = token.match(m_src, m_pos);
         if (!m.hasMatch()) {
             m_error = QStringLiteral("cannot read '%1'").arg(m_src.mid(m_pos));
@@ -213,6 +219,7 @@ private Q_SLOTS:
     void workedExamples();
 };
 
+// clang-format off
 void AssociationContent::workedExamples_data()
 {
     QTest::addColumn<int>("page");
@@ -328,6 +335,7 @@ void AssociationContent::workedExamples_data()
         {"#0 = min(F12.Label10#0, F12.Label10#1, F12.Label10#2, F12.Label10#3)",
          "#0 = Label6#1", "Label6#2 = max(Label6#2, Label7#2, Label8#2, Label9#2)"});
 }
+// clang-format on
 
 void AssociationContent::workedExamples()
 {

@@ -22,6 +22,7 @@ using namespace Capacitores;
 namespace {
 
 // The way to answer each question right, as the course teaches it.
+// clang-format off
 const QList<std::pair<int, const char *>> rightAnswers = {
     {19, "Verdadeiro"}, {20, "Falso"},    {21, "Falso"},    {22, "Verdadeiro"},
     {23, "Falso"},      {24, "A"},        {25, "D"},        {26, "A"},
@@ -29,6 +30,7 @@ const QList<std::pair<int, const char *>> rightAnswers = {
     {31, "0,6UF"},      {32, "1V"},       {33, "100Kpf"},   {34, "697.000 pF"},
     {35, "11,9863pF"},  {36, "2,25 uc"},  {37, "240uF"},    {38, "9,722uF"},
 };
+// clang-format on
 
 // The offscreen platform cannot raise windows and says so at every page shown.
 QtMessageHandler defaultHandler = nullptr;
@@ -38,8 +40,14 @@ void quietRaise(QtMsgType type, const QMessageLogContext &context, const QString
         defaultHandler(type, context, message);
 }
 
-bool isTrueFalse(int page) { return page >= 19 && page <= 23; }
-bool isChoice(int page) { return page >= 24 && page <= 28; }
+bool isTrueFalse(int page)
+{
+    return page >= 19 && page <= 23;
+}
+bool isChoice(int page)
+{
+    return page >= 24 && page <= 28;
+}
 
 } // namespace
 
@@ -50,8 +58,11 @@ class TestExercisePages : public QObject
 private:
     std::unique_ptr<Course> m_course;
 
-    Page *page(int n) const { return m_course->page(n); }
-    QString message(int n) const { return page(n)->control<QWidget>("Panel2")->property("caption").toString(); }
+    Page *page(int n) const { return m_course->buildPage(n); }
+    QString message(int n) const
+    {
+        return page(n)->control<QWidget>("Panel2")->property("caption").toString();
+    }
     QString score(int n) const
     {
         const char *field = isTrueFalse(n) ? "Edit1" : isChoice(n) ? "Edit6" : "Edit2";
@@ -111,7 +122,8 @@ private:
             return !p->control<QWidget>("RadioGroup1")->isEnabled();
         if (isChoice(n)) {
             for (int k = 1; k <= 5; ++k)
-                if (p->control<QWidget>(qPrintable(QStringLiteral("SpeedButton%1").arg(k)))->isEnabled())
+                if (p->control<QWidget>(qPrintable(QStringLiteral("SpeedButton%1").arg(k)))
+                        ->isEnabled())
                     return false;
             return true;
         }
@@ -127,6 +139,7 @@ private Q_SLOTS:
     void init() { m_course = std::make_unique<Course>(); }
     void cleanup() { m_course.reset(); }
 
+    // clang-format off
     void rightAndWrong_data()
     {
         QTest::addColumn<int>("page");
@@ -173,6 +186,7 @@ private Q_SLOTS:
         QTest::newRow("Form34 697Kpf") << 34 << "697Kpf" << "ERRADO... A resposta correta é 697kpF"
                                        << "" << "" << "" << "";
     }
+    // clang-format on
     void rightAndWrong()
     {
         QFETCH(int, page);
@@ -216,6 +230,7 @@ private Q_SLOTS:
         QCOMPARE(this->score(38), QStringLiteral("1"));
     }
 
+    // clang-format off
     void judgedOnce_data()
     {
         QTest::addColumn<int>("page");
@@ -230,6 +245,7 @@ private Q_SLOTS:
         QTest::newRow("typed wrong, CONFIRA again") << 29 << "540" << "540,5uC";
         QTest::newRow("CONFIRA double-clicked") << 30 << "0,125V" << "double";
     }
+    // clang-format on
     void judgedOnce()
     {
         QFETCH(int, page);
@@ -283,7 +299,8 @@ private Q_SLOTS:
         // "SEGUE", "INÍCIO", then the group.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->parentWidget()->objectName(), QStringLiteral("RadioGroup1"));
+        QCOMPARE(QApplication::focusWidget()->parentWidget()->objectName(),
+                 QStringLiteral("RadioGroup1"));
         for (int key : keys)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(this->message(19), message);
@@ -302,14 +319,15 @@ private Q_SLOTS:
         QRadioButton *other = group->item(1);
         QStyleOptionButton option;
         option.initFrom(chosen);
-        const QRect indicator = chosen->style()->subElementRect(QStyle::SE_RadioButtonIndicator,
-                                                                &option, chosen);
+        const QRect indicator =
+            chosen->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, chosen);
         const QImage marked = chosen->grab(indicator).toImage();
         const QImage plain = other->grab(indicator).toImage();
         QVERIFY(chosen->isChecked());
         QVERIFY(marked != plain);
     }
 
+    // clang-format off
     void letterKeys_data()
     {
         QTest::addColumn<int>("page");
@@ -322,6 +340,7 @@ private Q_SLOTS:
         QTest::newRow("a on Form25") << 25 << int(Qt::Key_A) << false << "Edit1" << "ERRADO!!!";
         QTest::newRow("shift+E on Form28") << 28 << int(Qt::Key_E) << true << "Edit5" << "CORRETO!!!";
     }
+    // clang-format on
     void letterKeys()
     {
         QFETCH(int, page);
@@ -338,15 +357,24 @@ private Q_SLOTS:
         QTRY_COMPARE(this->message(page), message);
         QVERIFY(!p->control<QLineEdit>(qPrintable(markBox))->text().isEmpty());
         QVERIFY(locked(page));
-        // Another letter on a judged page changes nothing.
+        // Another letter on a judged page changes nothing. A letter key
+        // presses its button at once and clicks it later: with no press there
+        // is no click on its way, so the checks below cannot come too early.
         const int total = acertos();
+        QList<std::shared_ptr<QSignalSpy>> pressed;
+        for (int k = 1; k <= 5; ++k)
+            pressed << std::make_shared<QSignalSpy>(
+                p->control<QAbstractButton>(qPrintable(QStringLiteral("SpeedButton%1").arg(k))),
+                &QAbstractButton::pressed);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_B);
-        QTest::qWait(150);
+        for (const auto &spy : pressed)
+            QVERIFY(spy->isEmpty());
         QCOMPARE(this->message(page), message);
         QCOMPARE(acertos(), total);
         QCOMPARE(p->control<QLineEdit>("Edit2")->text(), QString());
     }
 
+    // clang-format off
     void focusOrder_data()
     {
         QTest::addColumn<int>("page");
@@ -357,6 +385,7 @@ private Q_SLOTS:
         QTest::newRow("result") << 39 << QStringList{"BitBtn2", "BitBtn1"};
         QTest::newRow("instructions") << 40 << QStringList{"BitBtn1"};
     }
+    // clang-format on
     void focusOrder()
     {
         QFETCH(int, page);
@@ -381,7 +410,8 @@ private Q_SLOTS:
                 const QString name = icon->accessibleName();
                 if (name == u"Resposta certa" || name == u"Resposta errada") {
                     QVERIFY(!icon->pixmap().isNull());
-                    QCOMPARE(icon->pixmap().size(), QSize(28, 29) * icon->pixmap().devicePixelRatio());
+                    QCOMPARE(icon->pixmap().size(),
+                             QSize(28, 29) * icon->pixmap().devicePixelRatio());
                     (name == u"Resposta certa" ? right : wrong) << icon->pixmap().cacheKey();
                 }
             }
@@ -440,6 +470,7 @@ private Q_SLOTS:
         QCOMPARE(score(20), QStringLiteral("2"));
     }
 
+    // clang-format off
     void result_data()
     {
         QTest::addColumn<QList<int>>("before"); // answered right before the first press
@@ -454,6 +485,7 @@ private Q_SLOTS:
         QTest::newRow("one more between presses") << QList<int>{19, 24} << QList<int>{35} << "2"
                                                   << "3";
     }
+    // clang-format on
     void result()
     {
         QFETCH(QList<int>, before);
@@ -476,6 +508,7 @@ private Q_SLOTS:
         QCOMPARE(total->text(), second);
     }
 
+    // clang-format off
     void anyTypedTextIsSafe_data()
     {
         QTest::addColumn<QString>("text");
@@ -486,6 +519,7 @@ private Q_SLOTS:
         QTest::newRow("right answer and a NUL") << QStringLiteral("540,5uC") + QChar(u'\0');
         QTest::newRow("full-width") << QStringLiteral("\uFF15\uFF14\uFF10,\uFF15uC");
     }
+    // clang-format on
     void anyTypedTextIsSafe()
     {
         QFETCH(QString, text);

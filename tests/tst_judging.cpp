@@ -1,8 +1,7 @@
 // Judging typed answers: every listed form is right, every near miss and any
 // other text is wrong, whatever its length or content.
-#include "typedquestions.h"
-
 #include "exercise/judging.h"
+#include "typedquestions.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -148,6 +147,7 @@ private Q_SLOTS:
     }
     void emptyText() { expectWrong(); }
 
+    // clang-format off
     void otherForms_data()
     {
         columns();
@@ -165,6 +165,7 @@ private Q_SLOTS:
         for (const auto &[number, typed] : unlisted)
             addWrong(typedPage(number), QString::fromUtf8(typed), "unlisted");
     }
+    // clang-format on
     void otherForms() { expectWrong(); }
 
     void anyTextIsSafe_data()

@@ -53,7 +53,7 @@ void LayoutTest::labels()
 {
     QFETCH(int, page);
     QStringList problems;
-    for (const QLabel *label : m_course->page(page)->findChildren<QLabel *>()) {
+    for (const QLabel *label : m_course->buildPage(page)->findChildren<QLabel *>()) {
         if (label->text().isEmpty())
             continue; // a picture
         const int design = label->property(designWidthProperty).toInt();
@@ -63,8 +63,16 @@ void LayoutTest::labels()
                             .arg(label->objectName(), label->text())
                             .arg(width)
                             .arg(design);
-        if (label->width() < width)
-            problems << QStringLiteral("%1 is clipped").arg(label->objectName());
+        // The text itself, not the label the builder sized to it, must fit
+        // across its page or panel.
+        const QWidget *holder = label->parentWidget();
+        if (label->x() < 0 || label->x() + width > holder->width())
+            problems << QStringLiteral("%1 \"%2\" runs from x = %3 to %4, out of %5 (%6 px wide)")
+                            .arg(label->objectName(), label->text())
+                            .arg(label->x())
+                            .arg(label->x() + width)
+                            .arg(holder->objectName())
+                            .arg(holder->width());
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
@@ -72,14 +80,15 @@ void LayoutTest::labels()
 void LayoutTest::pictures()
 {
     QFETCH(int, page);
-    Page *p = m_course->page(page);
+    Page *p = m_course->buildPage(page);
     p->preparePictures();
     for (const QLabel *label : p->findChildren<QLabel *>()) {
         // Lines of text are plain text, even while a line stands empty.
         if (!label->text().isEmpty() || label->textFormat() == Qt::PlainText)
             continue;
         const QPixmap pixmap = label->pixmap();
-        QVERIFY2(!pixmap.isNull(), qPrintable(label->objectName() + QStringLiteral(" has no bitmap")));
+        QVERIFY2(!pixmap.isNull(),
+                 qPrintable(label->objectName() + QStringLiteral(" has no bitmap")));
         QCOMPARE(pixmap.deviceIndependentSize().toSize(), label->size());
     }
 }
@@ -87,7 +96,7 @@ void LayoutTest::pictures()
 void LayoutTest::controlsStayOnPage()
 {
     QFETCH(int, page);
-    Page *p = m_course->page(page);
+    Page *p = m_course->buildPage(page);
     QStringList problems;
     for (const QWidget *w : p->findChildren<QWidget *>()) {
         const QWidget *holder = w->parentWidget();

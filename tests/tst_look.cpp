@@ -24,6 +24,7 @@ private Q_SLOTS:
     void panelCaptionIsItsName();
 };
 
+// clang-format off
 void LookTest::glyphHalves_data()
 {
     QTest::addColumn<Glyph>("glyph");
@@ -36,6 +37,7 @@ void LookTest::glyphHalves_data()
         QTest::addRow("%s 1.5x", name) << glyph << 1.5;
     }
 }
+// clang-format on
 
 void LookTest::glyphHalves()
 {
@@ -98,7 +100,10 @@ void LookTest::glyphButtonCentresThePair()
     const int glyphLeft = (90 - total) / 2;
     QVERIFY2(left >= glyphLeft && right < glyphLeft + 16,
              qPrintable(QStringLiteral("glyph drawn at %1…%2, expected within %3…%4")
-                            .arg(left).arg(right).arg(glyphLeft).arg(glyphLeft + 15)));
+                            .arg(left)
+                            .arg(right)
+                            .arg(glyphLeft)
+                            .arg(glyphLeft + 15)));
 }
 
 void LookTest::panelCaptionIsItsName()

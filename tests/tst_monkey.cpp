@@ -79,10 +79,10 @@ bool isSair(const Page *mainPage, const QWidget *w)
 const QList<Qt::Key> &keys()
 {
     static const QList<Qt::Key> list = [] {
-        QList<Qt::Key> k = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Space,  Qt::Key_Return,
-                            Qt::Key_Enter,  Qt::Key_Escape,  Qt::Key_Left,   Qt::Key_Right,
-                            Qt::Key_Up,     Qt::Key_Down,    Qt::Key_Home,   Qt::Key_End,
-                            Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Comma, Qt::Key_Period,
+        QList<Qt::Key> k = {Qt::Key_Tab,       Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return,
+                            Qt::Key_Enter,     Qt::Key_Escape,  Qt::Key_Left,  Qt::Key_Right,
+                            Qt::Key_Up,        Qt::Key_Down,    Qt::Key_Home,  Qt::Key_End,
+                            Qt::Key_Backspace, Qt::Key_Delete,  Qt::Key_Comma, Qt::Key_Period,
                             Qt::Key_F4};
         for (int c = Qt::Key_0; c <= Qt::Key_9; ++c)
             k << Qt::Key(c);
@@ -112,11 +112,14 @@ void MonkeyTest::checkCourse(Course &course, const char *when)
 {
     const int total = course.acertos().value();
     QVERIFY2(total >= m_lastTotal && total <= 20,
-             qPrintable(QStringLiteral("%1: counter %2 after %3").arg(QLatin1String(when)).arg(total).arg(m_lastTotal)));
+             qPrintable(QStringLiteral("%1: counter %2 after %3")
+                            .arg(QLatin1String(when))
+                            .arg(total)
+                            .arg(m_lastTotal)));
     m_lastTotal = total;
     int right = 0;
     for (int n = firstQuestion; n <= lastQuestion; ++n) {
-        const Page *page = course.page(n);
+        const Page *page = course.buildPage(n);
         const QString said = message(page);
         const QString shown = score(page);
         const QString where = QStringLiteral("%1, Form%2").arg(QLatin1String(when)).arg(n);
@@ -127,19 +130,22 @@ void MonkeyTest::checkCourse(Course &course, const char *when)
             QVERIFY2(ok && at >= 1 && at <= total,
                      qPrintable(where + QStringLiteral(": score field \"%1\"").arg(shown)));
         } else {
-            QVERIFY2(shown.isEmpty(), qPrintable(where + QStringLiteral(": a score without a right answer")));
+            QVERIFY2(shown.isEmpty(),
+                     qPrintable(where + QStringLiteral(": a score without a right answer")));
         }
         if (!said.isEmpty())
             for (const QWidget *w : answerControls(page))
-                QVERIFY2(!w->isEnabled(),
-                         qPrintable(where + QStringLiteral(": %1 is open after judging").arg(w->objectName())));
+                QVERIFY2(
+                    !w->isEnabled(),
+                    qPrintable(
+                        where + QStringLiteral(": %1 is open after judging").arg(w->objectName())));
     }
     QCOMPARE(total, right);
 
     // Practice: its tally agrees with itself, its answer field is open
     // exactly while the question is, and the solution shows once it is done.
     // It never touches the counter above.
-    const Page *practice = course.page(Pages::practicePage);
+    const Page *practice = course.buildPage(Pages::practicePage);
     const auto *session = PracticeSession::of(*practice);
     QVERIFY(session);
     const Exercise::PracticeRun &run = session->run();
@@ -147,8 +153,11 @@ void MonkeyTest::checkCourse(Course &course, const char *when)
                               .arg(QLatin1String(when))
                               .arg(run.series())
                               .arg(run.number());
-    QVERIFY2(run.rightAtFirstTry() >= 0 && run.rightAtFirstTry() <= run.answered(),
-             qPrintable(where + QStringLiteral(": tally %1 de %2").arg(run.rightAtFirstTry()).arg(run.answered())));
+    QVERIFY2(
+        run.rightAtFirstTry() >= 0 && run.rightAtFirstTry() <= run.answered(),
+        qPrintable(
+            where
+            + QStringLiteral(": tally %1 de %2").arg(run.rightAtFirstTry()).arg(run.answered())));
     QCOMPARE(practice->control<QLineEdit>("Edit2")->text(),
              QStringLiteral("%1 de %2").arg(run.rightAtFirstTry()).arg(run.answered()));
     QVERIFY2(practice->control("Edit1")->isEnabled() == !run.done(), qPrintable(where));
@@ -167,12 +176,14 @@ void MonkeyTest::randomStudent()
                 seed, events);
     std::fflush(stdout);
     std::mt19937 random(seed);
-    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const auto pick = [&](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(random);
+    };
 
     Course course;
     QSignalSpy finished(&course, &Course::finished);
     course.start();
-    Page *mainPage = course.page(1);
+    Page *mainPage = course.buildPage(1);
     QVERIFY(QTest::qWaitForWindowActive(mainPage));
 
     int clicks = 0, presses = 0, jumps = 0, closes = 0, answers = 0;
@@ -222,7 +233,8 @@ void MonkeyTest::randomStudent()
             if (!target || target->window() != front)
                 target = front;
             const Qt::Key key = keys().at(pick(0, int(keys().size()) - 1));
-            const bool presses_ = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+            const bool presses_ =
+                key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
             if (presses_ && isSair(mainPage, target))
                 continue;
             const Qt::KeyboardModifiers mods = pick(0, 4) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
@@ -233,7 +245,7 @@ void MonkeyTest::randomStudent()
             ++jumps;
         } else {
             // The close box of any page but the main one.
-            Page *page = course.page(pick(2, Course::pageCount));
+            Page *page = course.buildPage(pick(2, Course::pageCount));
             if (page->isVisible()) {
                 page->close();
                 ++closes;
@@ -241,7 +253,8 @@ void MonkeyTest::randomStudent()
         }
         if (i % 64 == 0)
             QCoreApplication::processEvents();
-        QVERIFY2(finished.isEmpty(), qPrintable(QStringLiteral("the course ended at event %1").arg(i)));
+        QVERIFY2(finished.isEmpty(),
+                 qPrintable(QStringLiteral("the course ended at event %1").arg(i)));
         if (i % 5000 == 0) {
             checkCourse(course, "during the run");
             if (QTest::currentTestFailed())
@@ -251,8 +264,9 @@ void MonkeyTest::randomStudent()
     QCoreApplication::processEvents();
     int judged = 0;
     for (int n = firstQuestion; n <= lastQuestion; ++n)
-        judged += !message(course.page(n)).isEmpty();
-    const Exercise::PracticeRun &practice = PracticeSession::of(*course.page(Pages::practicePage))->run();
+        judged += !message(course.buildPage(n)).isEmpty();
+    const Exercise::PracticeRun &practice =
+        PracticeSession::of(*course.buildPage(Pages::practicePage))->run();
     std::printf("monkey: %d clicks, %d key presses, %d page jumps, %d closes; "
                 "%d questions judged, %d right; %d practice answers typed, série %d at question "
                 "%d, %d of %d right at the first try\n",

@@ -2,6 +2,7 @@
 // the course; each page opens with the focus on its first button.
 #include "course.h"
 #include "look.h"
+#include "navigation.h"
 #include "page.h"
 #include "pages/pages.h"
 
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Capacitores;
 
@@ -89,7 +92,7 @@ void NavigationTest::buttonShowsPage()
     Course course;
     QSignalSpy finished(&course, &Course::finished);
     course.show(from);
-    Page *page = course.page(from);
+    Page *page = course.buildPage(from);
     QVERIFY(QTest::qWaitForWindowActive(page));
 
     auto *b = page->findChild<QAbstractButton *>(button);
@@ -104,7 +107,7 @@ void NavigationTest::buttonShowsPage()
         QVERIFY(!page->isVisible());
         return;
     }
-    Page *target = course.page(to);
+    Page *target = course.buildPage(to);
     QVERIFY(target->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(target));
     QVERIFY2(page->isVisible(), "the page that was clicked must stay open beneath");
@@ -113,21 +116,38 @@ void NavigationTest::buttonShowsPage()
 
 void NavigationTest::everyButtonIsListed()
 {
-    // A push button that leads nowhere would leave the student stuck.
+    // A push button that leads nowhere would leave the student stuck; a route
+    // whose button is not there would lead nowhere itself.
     Course course;
-    int navigating = 0;
-    for (int n = 1; n <= Course::pageCount; ++n) {
-        for (auto *b : course.page(n)->findChildren<QAbstractButton *>()) {
-            if (!b->objectName().startsWith(QLatin1String("BitBtn")))
+    QStringList problems;
+    qsizetype navigating = 0;
+    for (const PageDef *def : Course::catalogue()) {
+        const int n = def->page.number;
+        // The buttons that judge or count rather than move.
+        QStringList judging;
+        if (std::holds_alternative<TypedQuestion>(def->family))
+            judging << QStringLiteral("BitBtn3"); // "CONFIRA"
+        if (const auto *result = std::get_if<ResultCount>(&def->family))
+            judging << QLatin1String(result->button);
+        for (auto *b : course.buildPage(n)->findChildren<QAbstractButton *>()) {
+            const QString name = b->objectName();
+            if (!name.startsWith(QLatin1String("BitBtn")) || judging.contains(name))
                 continue;
-            const bool judging = (n >= 29 && n <= 38 && b->objectName() == QLatin1String("BitBtn3"))
-                || (n == 39 && b->objectName() == QLatin1String("BitBtn2"))
-                || (n == Pages::practicePage && b->objectName() != QLatin1String("BitBtn2"));
-            if (!judging)
-                ++navigating;
+            // The practice page's own buttons ask and judge; only "INÍCIO" moves.
+            if (n == Pages::practicePage && name != QLatin1String("BitBtn2"))
+                continue;
+            ++navigating;
+            const auto listed =
+                std::count_if(routes().begin(), routes().end(), [&](const Route &r) {
+                    return r.from == n && name == QLatin1String(r.button);
+                });
+            if (listed != 1)
+                problems << QStringLiteral("Form%1.%2 has %3 routes").arg(n).arg(name).arg(listed);
         }
     }
-    QCOMPARE(navigating, 90);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    // Every route leaves from one of those buttons.
+    QCOMPARE(navigating, qsizetype(routes().size()));
 }
 
 void NavigationTest::closeBoxHidesPageAndKeepsIt()
@@ -136,7 +156,7 @@ void NavigationTest::closeBoxHidesPageAndKeepsIt()
     course.start();
     QSignalSpy finished(&course, &Course::finished);
     for (int n = 2; n <= Course::pageCount; ++n) {
-        Page *page = course.page(n);
+        Page *page = course.buildPage(n);
         course.show(n);
         const QPoint placed = page->pos() + QPoint(17, 9);
         page->move(placed);
@@ -147,7 +167,7 @@ void NavigationTest::closeBoxHidesPageAndKeepsIt()
         QCOMPARE(page->pos(), placed);
     }
     QCOMPARE(finished.count(), 0);
-    QVERIFY(course.page(1)->isVisible());
+    QVERIFY(course.buildPage(1)->isVisible());
 }
 
 void NavigationTest::mainPageEndsCourse_data()
@@ -167,9 +187,9 @@ void NavigationTest::mainPageEndsCourse()
     course.show(1);
     QSignalSpy finished(&course, &Course::finished);
     if (bySair)
-        QTest::mouseClick(course.page(1)->control<QAbstractButton>("BitBtn4"), Qt::LeftButton);
+        QTest::mouseClick(course.buildPage(1)->control<QAbstractButton>("BitBtn4"), Qt::LeftButton);
     else
-        course.page(1)->close();
+        course.buildPage(1)->close();
     QCOMPARE(finished.count(), 1);
 }
 
@@ -178,7 +198,7 @@ void NavigationTest::showingFrontPageChangesNothing()
     Course course;
     course.start();
     course.show(3);
-    Page *page = course.page(3);
+    Page *page = course.buildPage(3);
     QVERIFY(QTest::qWaitForWindowActive(page));
     const QPoint pos = page->pos();
     QWidget *focus = QApplication::focusWidget();
@@ -188,6 +208,7 @@ void NavigationTest::showingFrontPageChangesNothing()
     QCOMPARE(QApplication::focusWidget(), focus);
 }
 
+// clang-format off
 void NavigationTest::firstFocus_data()
 {
     QTest::addColumn<int>("page");
@@ -212,6 +233,7 @@ void NavigationTest::firstFocus_data()
         QTest::addRow("Form%d", n) << n << QString::fromLatin1(button) << QString::fromUtf8(caption);
     }
 }
+// clang-format on
 
 void NavigationTest::firstFocus()
 {
@@ -220,7 +242,7 @@ void NavigationTest::firstFocus()
     QFETCH(QString, caption);
     Course course;
     course.show(page);
-    QVERIFY(QTest::qWaitForWindowActive(course.page(page)));
+    QVERIFY(QTest::qWaitForWindowActive(course.buildPage(page)));
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus);
     QCOMPARE(focus->objectName(), button);
@@ -234,15 +256,15 @@ void NavigationTest::onlyMainPageAtStart()
     Course course;
     course.start();
     for (int n = 2; n <= Course::pageCount; ++n)
-        QVERIFY2(!course.page(n)->isVisible(), qPrintable(QStringLiteral("Form%1").arg(n)));
-    QVERIFY(course.page(1)->isVisible());
+        QVERIFY2(!course.buildPage(n)->isVisible(), qPrintable(QStringLiteral("Form%1").arg(n)));
+    QVERIFY(course.buildPage(1)->isVisible());
 }
 
 void NavigationTest::resizeMovesNoControl()
 {
     Course course;
     for (int n : {1, 5, 19, 24, 29, Pages::practicePage}) {
-        Page *page = course.page(n);
+        Page *page = course.buildPage(n);
         course.show(n);
         auto *button = page->control<QAbstractButton>("BitBtn1");
         const QRect before = button->geometry();

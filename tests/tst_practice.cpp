@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QtTest>
+
 #include <cmath>
 
 using namespace Capacitores::Exercise;
@@ -28,14 +29,10 @@ double prefix(const QString &unit)
     if (unit.size() < 2)
         return 1;
     switch (unit[0].unicode()) {
-    case u'p':
-        return 1e-12;
-    case u'n':
-        return 1e-9;
-    case u'u':
-        return 1e-6;
-    case u'm':
-        return 1e-3;
+    case u'p': return 1e-12;
+    case u'n': return 1e-9;
+    case u'u': return 1e-6;
+    case u'm': return 1e-3;
     }
     return std::nan("");
 }
@@ -54,15 +51,9 @@ Given readQuestion(const QString &text)
     for (const auto &m : amount.globalMatch(text)) {
         const double value = number(m.captured(1)) * prefix(m.captured(2));
         switch (m.captured(2).back().unicode()) {
-        case u'F':
-            g.farads << value;
-            break;
-        case u'C':
-            g.coulombs << value;
-            break;
-        case u'V':
-            g.volts << value;
-            break;
+        case u'F': g.farads << value; break;
+        case u'C': g.coulombs << value; break;
+        case u'V': g.volts << value; break;
         }
     }
     static const QRegularExpression asked(QStringLiteral(R"(\(resposta em (\w+)\)$)"));
@@ -101,7 +92,8 @@ PlateData readPlates(const QString &text)
     const auto d = dielectric.match(text);
     if (d.hasMatch()) {
         const QHash<QString, double> table = {{QStringLiteral("ar"), 1},
-            {QStringLiteral("fibra de vidro"), 5.5}, {QStringLiteral("vidro"), 8}};
+                                              {QStringLiteral("fibra de vidro"), 5.5},
+                                              {QStringLiteral("vidro"), 8}};
         p.k = d.captured(2).isEmpty() ? table.value(d.captured(1), std::nan(""))
                                       : number(d.captured(2));
     }
@@ -115,24 +107,18 @@ double recompute(const PracticeQuestion &q)
         return list.size() == 1 ? list.front() : std::nan("");
     };
     switch (q.kind) {
-    case PracticeKind::Charge:
-        return one(g.farads) * one(g.volts);
-    case PracticeKind::Capacitance:
-        return one(g.coulombs) / one(g.volts);
-    case PracticeKind::Voltage:
-        return one(g.coulombs) / one(g.farads);
-    case PracticeKind::Conversion:
-        return one(g.farads);
+    case PracticeKind::Charge: return one(g.farads) * one(g.volts);
+    case PracticeKind::Capacitance: return one(g.coulombs) / one(g.volts);
+    case PracticeKind::Voltage: return one(g.coulombs) / one(g.farads);
+    case PracticeKind::Conversion: return one(g.farads);
     case PracticeKind::Parallel: {
         double sum = 0;
         for (double c : g.farads)
             sum += c;
         return sum;
     }
-    case PracticeKind::Series:
-        return seriesTotal(g.farads);
-    case PracticeKind::SeriesCharge:
-        return seriesTotal(g.farads) * one(g.volts);
+    case PracticeKind::Series: return seriesTotal(g.farads);
+    case PracticeKind::SeriesCharge: return seriesTotal(g.farads) * one(g.volts);
     case PracticeKind::SeriesVoltage: {
         static const QRegularExpression which(QStringLiteral(R"(tensão sobre C(\d)\?)"));
         const int j = which.match(q.text).captured(1).toInt() - 1;
@@ -154,7 +140,8 @@ double recompute(const PracticeQuestion &q)
 
 } // namespace
 
-class TestPractice : public QObject {
+class TestPractice : public QObject
+{
     Q_OBJECT
 
 private Q_SLOTS:
@@ -185,28 +172,30 @@ void TestPractice::answerForms_data()
     const int voltage = int(Quantity::Voltage);
     const int plain = int(Quantity::Number);
     const auto row = [](const char *typed, int asked, double expected, Outcome outcome,
-                         const char *hint = "") {
+                        const char *hint = "") {
         QTest::addRow("%s", typed)
             << QString::fromUtf8(typed) << asked << expected << outcome << QString::fromUtf8(hint);
     };
     // 540,5 uC in every prefix and spelling.
-    for (const char *typed : {"540,5 uC", "0,5405 mC", "540500 nC", "540.500 nC", "0,0005405 C",
-             "540,5uC", "540,5 uc", "540,5 UC", "540,5 µC", "540,5 μC", "  540,5 uC  ", "540,5\tuC",
-             "540,5\u00A0uC", "5,405e-4 C", "5,405E-4C", "+540,5 uC", "540500000 pC", "541 uC",
-             "545,9 uC", "535,2 uC"})
+    for (const char *typed :
+         {"540,5 uC",     "0,5405 mC",    "540500 nC",     "540.500 nC", "0,0005405 C",
+          "540,5uC",      "540,5 uc",     "540,5 UC",      "540,5 µC",   "540,5 μC",
+          "  540,5 uC  ", "540,5\tuC",    "540,5\u00A0uC", "5,405e-4 C", "5,405E-4C",
+          "+540,5 uC",    "540500000 pC", "541 uC",        "545,9 uC",   "535,2 uC"})
         row(typed, charge, 540.5e-6, Outcome::Right);
     for (const char *typed :
-        {"546 uC", "535 uC", "540,5 nC", "540,5 mC", "-540,5 uC", "5405 uC", "540,5 C"})
+         {"546 uC", "535 uC", "540,5 nC", "540,5 mC", "-540,5 uC", "5405 uC", "540,5 C"})
         row(typed, charge, 540.5e-6, Outcome::Wrong);
     // 100 nF: the course's kpF in any case, picofarads with or without points.
-    for (const char *typed : {"100 kpF", "100KpF", "100 Kpf", "100KPF", "100.000 pF", "100000pf",
-             "0,1 uF", "0,1UF", "100 nF", "100nf", "1e-7 F", "0,0001 mF", "100 NF"})
+    for (const char *typed :
+         {"100 kpF", "100KpF", "100 Kpf", "100KPF", "100.000 pF", "100000pf", "0,1 uF", "0,1UF",
+          "100 nF", "100nf", "1e-7 F", "0,0001 mF", "100 NF"})
         row(typed, capacitance, 100e-9, Outcome::Right);
     for (const char *typed : {"100 pF", "100 uF", "100 F", "1.000 kpF"})
         row(typed, capacitance, 100e-9, Outcome::Wrong);
     // Points only between thousands.
     for (const char *typed :
-        {"1.000V", "1.000 V", "1000 v", "1 kV", "1 KV", "1.000.000 mV", "1.000,0 V"})
+         {"1.000V", "1.000 V", "1000 v", "1 kV", "1 KV", "1.000.000 mV", "1.000,0 V"})
         row(typed, voltage, 1000, Outcome::Right);
     row("0,125 V", voltage, 0.125, Outcome::Right);
     row("125 mV", voltage, 0.125, Outcome::Right);
@@ -233,8 +222,9 @@ void TestPractice::answerForms_data()
         "\"M\" é mili ou mega? Para mili, use m minúsculo");
     row("200 MF", capacitance, 0.2, Outcome::AmbiguousM,
         "\"M\" é mili ou mega? Para mili, use m minúsculo");
-    for (const char *typed : {"abc", "uC", "540,5 uC!", "540,5 xC", "1.5.2 V", "1,000.5 V",
-             "540,5 u C", "540,5 uC 3", "1..000 V", "1. V", ",", "-", "e5 V", "540,5 coulombs"})
+    for (const char *typed :
+         {"abc", "uC", "540,5 uC!", "540,5 xC", "1.5.2 V", "1,000.5 V", "540,5 u C", "540,5 uC 3",
+          "1..000 V", "1. V", ",", "-", "e5 V", "540,5 coulombs"})
         row(typed, charge, 540.5e-6, Outcome::NotAnAnswer,
             "Escreva o número e a unidade, por exemplo 540,5 uC");
 
@@ -265,8 +255,8 @@ void TestPractice::hostileInput_data()
     constexpr qsizetype tenMegabytes = 10 * 1024 * 1024;
     const QString right = QStringLiteral("540,5 uC");
     QTest::newRow("10 MB of digits") << QString(tenMegabytes, u'9') << Outcome::NotAnAnswer;
-    QTest::newRow("10 MB of blanks around the answer") << QString(tenMegabytes / 2, u' ') + right +
-            QString(tenMegabytes / 2, u' ') << Outcome::NotAnAnswer;
+    QTest::newRow("10 MB of blanks around the answer") << QString(tenMegabytes / 2, u' ') + right
+            + QString(tenMegabytes / 2, u' ') << Outcome::NotAnAnswer;
     QTest::newRow("answer padded to the longest answer")
         << right + QString(longestAnswer - right.size(), u' ') << Outcome::Right;
     QTest::newRow("one blank more")
@@ -348,7 +338,7 @@ void TestPractice::answersFollowFromText()
         const double again = recompute(q);
         QVERIFY2(std::isfinite(again) && again > 0, qPrintable(where));
         QVERIFY2(std::fabs(again - q.answer) <= 1e-9 * std::fabs(q.answer),
-            qPrintable(where + QStringLiteral(" — %1, not %2").arg(again).arg(q.answer)));
+                 qPrintable(where + QStringLiteral(" — %1, not %2").arg(again).arg(q.answer)));
         // The unit asked is the unit of the result, and the solution ends in it.
         if (q.quantity == Quantity::Number)
             QVERIFY2(q.text.endsWith(u"(resposta sem unidade)"), qPrintable(where));
@@ -372,25 +362,25 @@ void TestPractice::firstQuestionsOfSeries1()
     const QList<std::pair<const char *, const char *>> expected = {
         {"Os capacitores C1 = 2,7 nF, C2 = 0,039 nF, C3 = 330 pF e C4 = 0,0018 uF são "
          "associados em série. Qual é a capacitância total? (resposta em pF)",
-            "33,79 pF"},
+         "33,79 pF"},
         {"Os capacitores C1 = 8,2 nF e C2 = 3.900 pF são associados em série e submetidos a "
          "uma tensão de 100 V. Qual é a tensão sobre C1? (resposta em V)",
-            "32,23 V"},
+         "32,23 V"},
         {"Um capacitor de 47 uF foi submetido a uma tensão de 127 V. Qual a carga adquirida "
          "pelo mesmo? (resposta em mC)",
-            "5,969 mC"},
+         "5,969 mC"},
         {"Um capacitor de 7 placas de 15 cm x 1 cm, separadas por 2 mm, tem capacitância de "
          "219 pF. Qual é a constante dielétrica (K) do seu dielétrico? (resposta sem unidade)",
-            "5,499"},
+         "5,499"},
         {"Um capacitor tem 5 placas de 12 cm x 2 cm, separadas por 2 mm, com dielétrico de "
          "cerâmica (K = 120). Qual é a sua capacitância? (resposta em nF)",
-            "5,098 nF"},
+         "5,098 nF"},
         {"Os capacitores C1 = 2,2 nF e C2 = 0,82 nF são associados em série e submetidos a "
          "uma tensão de 160 V. Qual é a carga total? (resposta em nC)",
-            "95,58 nC"},
+         "95,58 nC"},
         {"Um capacitor de 15 pF adquiriu uma carga de 90 pC. A que tensão o mesmo foi "
          "submetido? (resposta em V)",
-            "6 V"},
+         "6 V"},
         {"Quanto vale 0,82 nF em picofarads? (resposta em pF)", "820 pF"},
     };
     for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -422,7 +412,7 @@ void TestPractice::runs_data()
     QTest::addColumn<int>("rightAtFirstTry");
     QTest::addColumn<int>("answered");
     const auto row = [](const char *name, const char *actions, const char *steps, int first,
-                         int answered) {
+                        int answered) {
         QTest::newRow(name) << QString::fromLatin1(actions).split(u' ')
                             << QString::fromLatin1(steps).split(u' ', Qt::SkipEmptyParts) << first
                             << answered;
@@ -450,18 +440,12 @@ void TestPractice::runs()
     QFETCH(int, answered);
     const auto name = [](PracticeRun::Step step) {
         switch (step) {
-        case PracticeRun::Step::Hint:
-            return QStringLiteral("Hint");
-        case PracticeRun::Step::TryAgain:
-            return QStringLiteral("TryAgain");
-        case PracticeRun::Step::Right:
-            return QStringLiteral("Right");
-        case PracticeRun::Step::Wrong:
-            return QStringLiteral("Wrong");
-        case PracticeRun::Step::Revealed:
-            return QStringLiteral("Revealed");
-        case PracticeRun::Step::Ignored:
-            return QStringLiteral("Ignored");
+        case PracticeRun::Step::Hint: return QStringLiteral("Hint");
+        case PracticeRun::Step::TryAgain: return QStringLiteral("TryAgain");
+        case PracticeRun::Step::Right: return QStringLiteral("Right");
+        case PracticeRun::Step::Wrong: return QStringLiteral("Wrong");
+        case PracticeRun::Step::Revealed: return QStringLiteral("Revealed");
+        case PracticeRun::Step::Ignored: return QStringLiteral("Ignored");
         }
         return QString();
     };
@@ -472,7 +456,7 @@ void TestPractice::runs()
         const PracticeQuestion &q = run.question();
         const QString number = q.result.section(u' ', 0, 0);
         const QString off = formatNumber(readAnswer(number).value * 1.5, 4) + u' ' + q.unit;
-        PracticeRun::Said step {PracticeRun::Step::Ignored, QString()};
+        PracticeRun::Said step{PracticeRun::Step::Ignored, QString()};
         if (action == u"next") {
             run.next();
             continue;
@@ -490,8 +474,9 @@ void TestPractice::runs()
         } else if (action == u"point") {
             step = run.answer(QStringLiteral("0.5 ") + q.unit);
         } else if (action == u"quantity") {
-            step = run.answer(number +
-                (q.quantity == Quantity::Voltage ? QStringLiteral(" uC") : QStringLiteral(" V")));
+            step = run.answer(
+                number
+                + (q.quantity == Quantity::Voltage ? QStringLiteral(" uC") : QStringLiteral(" V")));
         } else if (action == u"reveal") {
             step = run.reveal();
         }

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
+
 #include <memory>
 
 using namespace Capacitores;
@@ -30,13 +31,14 @@ void quietRaise(QtMsgType type, const QMessageLogContext &context, const QString
 
 } // namespace
 
-class TestPracticePage : public QObject {
+class TestPracticePage : public QObject
+{
     Q_OBJECT
 
 private:
     std::unique_ptr<Course> m_course;
 
-    Page *page() const { return m_course->page(Pages::practicePage); }
+    Page *page() const { return m_course->buildPage(Pages::practicePage); }
     PracticeSession *session() const { return PracticeSession::of(*page()); }
     QLineEdit *answerField() const { return page()->control<QLineEdit>("Edit1"); }
     QString message() const { return page()->control<BevelPanel>("Panel2")->caption(); }
@@ -75,8 +77,8 @@ private:
     QString wrongAnswer() const
     {
         const QString number = current().result.section(u' ', 0, 0);
-        return (Exercise::formatNumber(Exercise::readAnswer(number).value * 3, 4) + u' ' +
-            current().unit)
+        return (Exercise::formatNumber(Exercise::readAnswer(number).value * 3, 4) + u' '
+                + current().unit)
             .trimmed();
     }
 
@@ -98,9 +100,11 @@ private Q_SLOTS:
     void opensOnARandomSeries()
     {
         Course other;
-        const int series = PracticeSession::of(*other.page(Pages::practicePage))->run().series();
+        const int series =
+            PracticeSession::of(*other.buildPage(Pages::practicePage))->run().series();
         QVERIFY(series >= Exercise::firstSeries && series <= Exercise::lastSeries);
-        const QString shown = other.page(Pages::practicePage)->control<QLineEdit>("Edit3")->text();
+        const QString shown =
+            other.buildPage(Pages::practicePage)->control<QLineEdit>("Edit3")->text();
         QCOMPARE(shown, QString::number(series));
     }
 
@@ -261,8 +265,9 @@ private Q_SLOTS:
         const QString before = question();
         answerField()->setText(QStringLiteral("33,7"));
         click("BitBtn2");
-        QVERIFY(QTest::qWaitForWindowActive(m_course->page(1)));
-        QTest::mouseClick(m_course->page(1)->control<QAbstractButton>("BitBtn6"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(m_course->buildPage(1)));
+        QTest::mouseClick(m_course->buildPage(1)->control<QAbstractButton>("BitBtn6"),
+                          Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(page()));
         QCOMPARE(question(), before);
         QCOMPARE(message(), QStringLiteral("ERRADO... Tente mais uma vez"));
@@ -304,12 +309,12 @@ private Q_SLOTS:
         enter(current().result);
         QCOMPARE(page()->control("Panel2")->accessibleName(), QStringLiteral("CORRETO!!!"));
         QCOMPARE(page()->control("Panel3")->accessibleName(),
-            QStringLiteral("Solução: ") + current().solution);
+                 QStringLiteral("Solução: ") + current().solution);
     }
 
     void mainPageButton()
     {
-        Page *main = m_course->page(1);
+        Page *main = m_course->buildPage(1);
         auto *button = main->control<QAbstractButton>("BitBtn6");
         QVERIFY(button);
         QCOMPARE(button->geometry(), QRect(16, 264, 80, 25));
@@ -338,13 +343,13 @@ private Q_SLOTS:
             const QStringList lines = breakLines(text, questionLine, 592, 3);
             QVERIFY2(lines.size() <= 3, qPrintable(text));
             for (const QString &line : lines)
-                QVERIFY2(
-                    questionLine.fontMetrics().horizontalAdvance(line) <= 592, qPrintable(line));
+                QVERIFY2(questionLine.fontMetrics().horizontalAdvance(line) <= 592,
+                         qPrintable(line));
             const QString solution = QStringLiteral("Solução: ") + q.solution;
             const QStringList solutionLines = breakLines(solution, solutionLine, 601, 3);
             for (const QString &line : solutionLines)
-                QVERIFY2(
-                    solutionLine.fontMetrics().horizontalAdvance(line) <= 601, qPrintable(line));
+                QVERIFY2(solutionLine.fontMetrics().horizontalAdvance(line) <= 601,
+                         qPrintable(line));
         }
     }
 };

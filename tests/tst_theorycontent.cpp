@@ -58,8 +58,8 @@ double number(const QString &text)
 {
     bool ok = false;
     QString plain = text;
-    const double value = plain.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'))
-                             .toDouble(&ok);
+    const double value =
+        plain.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     if (!ok)
         qFatal("not a number: %s", qPrintable(text));
     return value;
@@ -110,6 +110,7 @@ private Q_SLOTS:
     void dielectricRanges();
 };
 
+// clang-format off
 void TheoryContent::workedExample_data()
 {
     // Where each example's data stands on the worked-examples page: the panel
@@ -122,6 +123,7 @@ void TheoryContent::workedExample_data()
     QTest::newRow("exemplo 1, dielétrico de 1cm") << "Panel1" << QString() << "Image1";
     QTest::newRow("exemplo 2, dielétrico de 1mm") << "Panel1" << "Panel2" << "Image2";
 }
+// clang-format on
 
 void TheoryContent::workedExample()
 {
@@ -145,7 +147,8 @@ void TheoryContent::workedExample()
     // The question.
     const QStringList plates = capture(data, "capacitor de ([0-9]+) placas");
     const QStringList material = capture(data, "dielétrico de ([a-zç]+),");
-    const QStringList sides = capture(data, "mede ([0-9,]+)cm\\.? de comprimento por ([0-9,]+)cm de largura");
+    const QStringList sides =
+        capture(data, "mede ([0-9,]+)cm\\.? de comprimento por ([0-9,]+)cm de largura");
     const QStringList thickness = capture(data, "espessura do dielétrico é de ([0-9,]+)cm");
     QVERIFY2(plates.size() == 1 && material.size() == 1 && sides.size() == 2
                  && thickness.size() == 1,
@@ -186,7 +189,8 @@ void TheoryContent::workedExample()
     QVERIFY(picture);
     const QString shown = said(*picture);
     const QStringList calc = capture(
-        shown, "C = ([0-9,]+) x ([0-9,]+) x ([0-9,]+) x ([0-9,]+) dividido por ([0-9,]+) = ([0-9,]+)pF$");
+        shown,
+        "C = ([0-9,]+) x ([0-9,]+) x ([0-9,]+) x ([0-9,]+) dividido por ([0-9,]+) = ([0-9,]+)pF$");
     QVERIFY2(calc.size() == 6, qPrintable(shown));
     QCOMPARE(number(calc[0]), constant);
     QCOMPARE(number(calc[1]), area);
@@ -205,11 +209,12 @@ void TheoryContent::dielectricRanges()
 {
     // Every row of the table is "material = value" or "material = low a high",
     // a range running upwards.
-    const QRegularExpression row(QStringLiteral("^[^=]+ = ") + num
-                                 + QStringLiteral("(?: a ") + num + QStringLiteral(")?$"));
+    const QRegularExpression row(QStringLiteral("^[^=]+ = ") + num + QStringLiteral("(?: a ") + num
+                                 + QStringLiteral(")?$"));
     int rows = 0;
     for (const Control &c : pageDef(7).page.controls) {
-        if (QLatin1String(c.parent) != QLatin1String("Panel1") || !said(c).contains(QLatin1Char('=')))
+        if (QLatin1String(c.parent) != QLatin1String("Panel1")
+            || !said(c).contains(QLatin1Char('=')))
             continue;
         ++rows;
         const QRegularExpressionMatch m = row.match(said(c));

@@ -38,7 +38,7 @@ QList<int> studentOrder()
 // handout show the first question of série 1, the same on every run.
 Capacitores::Page *pageToShow(Capacitores::Course &course, int number)
 {
-    Capacitores::Page *page = course.page(number);
+    Capacitores::Page *page = course.buildPage(number);
     if (auto *practice = Capacitores::PracticeSession::of(*page))
         practice->startSeries(1);
     return page;
@@ -80,9 +80,10 @@ bool writeHandout(Capacitores::Course &course, const QString &file)
                          Qt::AlignLeft | Qt::AlignVCenter, page->windowTitle());
         painter.setFont(footer);
         const int footerHeight = QFontMetrics(footer, &pdf).height();
-        painter.drawText(QRect(sheet.left(), sheet.bottom() - footerHeight, sheet.width(), footerHeight),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("CAPACITORES — %1/%2").arg(i + 1).arg(order.size()));
+        painter.drawText(
+            QRect(sheet.left(), sheet.bottom() - footerHeight, sheet.width(), footerHeight),
+            Qt::AlignRight | Qt::AlignVCenter,
+            QStringLiteral("CAPACITORES — %1/%2").arg(i + 1).arg(order.size()));
 
         const QRect room(sheet.left(), sheet.top() + headingHeight + gap, sheet.width(),
                          sheet.height() - headingHeight - footerHeight - 2 * gap);
@@ -93,7 +94,8 @@ bool writeHandout(Capacitores::Course &course, const QString &file)
         painter.save();
         painter.translate(at);
         painter.scale(scale, scale);
-        page->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        page->render(&painter, QPoint(), QRegion(),
+                     QWidget::DrawWindowBackground | QWidget::DrawChildren);
         painter.restore();
         painter.setPen(QPen(Qt::black, pdf.resolution() / 100.0));
         painter.drawRect(QRectF(at, drawn));
@@ -114,11 +116,10 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Renders every page of CAPACITORES to PNG."));
     parser.addHelpOption();
     QCommandLineOption outOption({QStringLiteral("o"), QStringLiteral("out")},
-                                 QStringLiteral("Folder for the PNG files."),
-                                 QStringLiteral("dir"), QStringLiteral("gallery"));
+                                 QStringLiteral("Folder for the PNG files."), QStringLiteral("dir"),
+                                 QStringLiteral("gallery"));
     QCommandLineOption pageOption({QStringLiteral("p"), QStringLiteral("page")},
-                                  QStringLiteral("Only this page (number)."),
-                                  QStringLiteral("n"));
+                                  QStringLiteral("Only this page (number)."), QStringLiteral("n"));
     QCommandLineOption pdfOption(QStringLiteral("pdf"),
                                  QStringLiteral("Write every page, in the order a student meets "
                                                 "them, into one PDF handout."),
@@ -130,8 +131,9 @@ int main(int argc, char *argv[])
 
     Capacitores::Look::apply(app);
     if (!Capacitores::Look::hasCourseFace())
-        std::fprintf(stderr, "capacitores-gallery: Liberation Sans is not installed; "
-                             "pages are drawn with the nearest sans-serif face\n");
+        std::fprintf(stderr,
+                     "capacitores-gallery: Liberation Sans is not installed; "
+                     "pages are drawn with the nearest sans-serif face\n");
 
     if (parser.isSet(pdfOption)) {
         Capacitores::Course course;
