@@ -6,8 +6,9 @@
 
 #include <QAbstractButton>
 #include <QEvent>
-#include <QTimer>
 #include <QApplication>
+#include <QTimer>
+#include <QWindow>
 
 namespace Capacitores {
 
@@ -33,10 +34,10 @@ std::span<const PageDef *const> Course::catalogue()
 
 Course::Course()
 {
-    // Every page exists from the start; its controls are built when it is
-    // first needed, or all together right after the main page is on screen.
-    for (int i = 0; i < pageCount; ++i)
-        m_pages[size_t(i)] = createPage(*pageTable[i], *this);
+    // Only the main page exists from the start; the others are made, and
+    // their controls built, when first needed or all together right after
+    // the main page is on screen.
+    m_pages[0] = createPage(*pageTable[0], *this);
     connect(m_pages[0].get(), &Page::closed, this, &Course::finished);
 }
 
@@ -50,7 +51,10 @@ Course::~Course()
 Page *Course::page(int number)
 {
     Q_ASSERT(number >= 1 && number <= pageCount);
-    Page *page = m_pages[size_t(number - 1)].get();
+    std::unique_ptr<Page> &slot = m_pages[size_t(number - 1)];
+    if (!slot)
+        slot = createPage(*pageTable[number - 1], *this);
+    Page *page = slot.get();
     if (!page->isBuilt()) {
         page->build();
         connectRoutes(number);
@@ -60,15 +64,31 @@ Page *Course::page(int number)
 
 void Course::start()
 {
-    // The other pages are built once the main page has drawn its first frame,
-    // before the student's first click is handled.
-    m_pages[0]->installEventFilter(this);
-    show(1);
+    // The main page's window is shown at once and its controls are built
+    // when it is first exposed, just before its first frame is drawn: the
+    // first text measured starts the font system and the photograph must be
+    // decoded, and neither needs to hold the window back. The other pages
+    // are built once that first frame is drawn, before the student's first
+    // click is handled.
+    Page *mainPage = m_pages[0].get();
+    mainPage->winId(); // its window, to watch for the first exposure
+    mainPage->windowHandle()->installEventFilter(this);
+    mainPage->installEventFilter(this);
+    mainPage->show();
+    mainPage->raise();
+    mainPage->activateWindow();
 }
 
 bool Course::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_pages[0].get() && event->type() == QEvent::Paint) {
+    // Null while the course itself closes the main page.
+    Page *mainPage = m_pages[0].get();
+    if (!mainPage)
+        return QObject::eventFilter(watched, event);
+    if (watched == mainPage->windowHandle() && event->type() == QEvent::Expose) {
+        watched->removeEventFilter(this);
+        page(1);
+    } else if (watched == mainPage && event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
         QTimer::singleShot(0, this, &Course::buildAll);
     }
