@@ -5,8 +5,9 @@
 #include "page.h"
 
 #include <QAbstractButton>
-#include <QEvent>
 #include <QApplication>
+#include <QEvent>
+#include <QImageReader>
 #include <QTimer>
 #include <QWindow>
 
@@ -117,13 +118,21 @@ QPixmap Course::picture(const char *asset)
     auto found = m_pictures.constFind(key);
     if (found != m_pictures.constEnd())
         return *found;
+    // Every picture is a PNG, which the toolkit reads itself: naming the
+    // format spares loading each image plugin only to ask it.
+    const auto read = [](const QString &path) {
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        return reader.read();
+    };
     // The 2x drawing only where the screen needs it.
     const QString base = QStringLiteral(":/assets/") + QLatin1String(asset);
-    QPixmap pixmap;
-    if (qApp->devicePixelRatio() > 1.0 && pixmap.load(base + QStringLiteral("@2x.png")))
-        pixmap.setDevicePixelRatio(2.0);
+    QImage image;
+    if (qApp->devicePixelRatio() > 1.0 && !(image = read(base + QStringLiteral("@2x.png"))).isNull())
+        image.setDevicePixelRatio(2.0);
     else
-        pixmap.load(base + QStringLiteral(".png"));
+        image = read(base + QStringLiteral(".png"));
+    const QPixmap pixmap = QPixmap::fromImage(std::move(image));
     m_pictures.insert(key, pixmap);
     return pixmap;
 }
