@@ -13,7 +13,7 @@ ensure_packages "${capacitores_packages[@]}" "${capacitores_bench_packages[@]}"
 build_course build -DCAPACITORES_BENCH=ON -- capacitores capacitores-emptywindow \
     capacitores-headingwindow capacitores-startup capacitores-bench-pages bench_judging >/dev/null
 
-# A private X server with a window manager, as on a desktop.
+# A private X server with a window manager for start-up, as on a desktop.
 trap stop_display EXIT
 start_display /tmp/capacitores-bench-xvfb.log
 start_window_manager /tmp/capacitores-bench-openbox.log
@@ -24,6 +24,10 @@ startup_met=met
 bench/startup.sh --runs "$runs" build/bench/capacitores-startup "$PWD/build/capacitores" \
     "$PWD/build/bench/capacitores-headingwindow" "$PWD/build/bench/capacitores-emptywindow" ||
     startup_met=MISSED
+
+# Switching pages is the program's own work: measured without a window
+# manager, whose round trips for each activation would dominate it.
+stop_window_manager
 
 echo
 echo "== Pages, in process (Google Benchmark)"

@@ -113,6 +113,14 @@ start_window_manager() {
     return 1
 }
 
+# Stops the window manager start_window_manager started.
+stop_window_manager() {
+    [ -n "${capacitores_wm:-}" ] || return 0
+    kill "$capacitores_wm" 2>/dev/null
+    wait "$capacitores_wm" 2>/dev/null || true
+    capacitores_wm=
+}
+
 # Stops what start_display and start_window_manager started.
 stop_display() {
     [ -n "${capacitores_wm:-}" ] && kill "$capacitores_wm" 2>/dev/null
