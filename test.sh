@@ -2,7 +2,8 @@
 # Installs what is missing, builds the course three ways and runs every test
 # suite with ctest:
 #   build/       the course as shipped, its tests, the end-to-end tests on a
-#                private X display, the installation and Debian package checks;
+#                private X display, the installation and Debian package checks
+#                and the start-up target;
 #   build-asan/  the same suite under AddressSanitizer, LeakSanitizer and
 #                UndefinedBehaviorSanitizer, where any finding fails;
 #   build-fuzz/  the libFuzzer targets (clang), fuzzed for a minute each.
