@@ -7,7 +7,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QImageReader>
 #include <QTimer>
+#include <QWindow>
 
 namespace Capacitores {
 
@@ -37,10 +39,10 @@ std::span<const PageDef *const> Course::catalogue()
 
 Course::Course()
 {
-    // Every page exists from the start; its controls are built when it is
-    // first needed, or all together right after the main page is on screen.
-    for (int i = 0; i < pageCount; ++i)
-        m_pages[size_t(i)] = createPage(*pageTable[i], *this);
+    // Only the main page exists from the start; the others are made, and
+    // their controls built, when first needed or all together right after
+    // the main page is on screen.
+    m_pages[0] = createPage(*pageTable[0], *this);
     connect(m_pages[0].get(), &Page::closed, this, &Course::finished);
 }
 
@@ -55,7 +57,10 @@ Page *Course::buildPage(int number)
 {
     if (number < 1 || number > pageCount)
         qFatal("There is no page Form%d", number);
-    Page *page = m_pages[size_t(number - 1)].get();
+    std::unique_ptr<Page> &slot = m_pages[size_t(number - 1)];
+    if (!slot)
+        slot = createPage(*pageTable[number - 1], *this);
+    Page *page = slot.get();
     if (!page->isBuilt()) {
         page->build();
         connectRoutes(number);
@@ -65,15 +70,31 @@ Page *Course::buildPage(int number)
 
 void Course::start()
 {
-    // The other pages are built once the main page has drawn its first frame,
-    // before the student's first click is handled.
-    m_pages[0]->installEventFilter(this);
-    show(1);
+    // The main page's window is shown at once and its controls are built
+    // when it is first exposed, just before its first frame is drawn: the
+    // first text measured starts the font system and the photograph must be
+    // decoded, and neither needs to hold the window back. The other pages
+    // are built once that first frame is drawn, before the student's first
+    // click is handled.
+    Page *mainPage = m_pages[0].get();
+    mainPage->winId(); // its window, to watch for the first exposure
+    mainPage->windowHandle()->installEventFilter(this);
+    mainPage->installEventFilter(this);
+    mainPage->show();
+    mainPage->raise();
+    mainPage->activateWindow();
 }
 
 bool Course::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_pages[0].get() && event->type() == QEvent::Paint) {
+    // Null while the course itself closes the main page.
+    Page *mainPage = m_pages[0].get();
+    if (!mainPage)
+        return QObject::eventFilter(watched, event);
+    if (watched == mainPage->windowHandle() && event->type() == QEvent::Expose) {
+        watched->removeEventFilter(this);
+        buildPage(1);
+    } else if (watched == mainPage && event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
         QTimer::singleShot(0, this, &Course::buildAll);
     }
@@ -102,12 +123,20 @@ QPixmap Course::picture(const char *asset)
     auto found = m_pictures.constFind(key);
     if (found != m_pictures.constEnd())
         return *found;
+    // Every picture is a PNG, which the toolkit reads itself: naming the
+    // format spares loading each image plugin only to ask it.
+    const auto read = [](const QString &path) {
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        return reader.read();
+    };
     // The 2x drawing only where the screen needs it.
-    QPixmap pixmap;
-    if (qApp->devicePixelRatio() > 1.0 && pixmap.load(assetPath(asset, "@2x.png")))
-        pixmap.setDevicePixelRatio(2.0);
+    QImage image;
+    if (qApp->devicePixelRatio() > 1.0 && !(image = read(assetPath(asset, "@2x.png"))).isNull())
+        image.setDevicePixelRatio(2.0);
     else
-        pixmap.load(assetPath(asset));
+        image = read(assetPath(asset));
+    const QPixmap pixmap = QPixmap::fromImage(std::move(image));
     m_pictures.insert(key, pixmap);
     return pixmap;
 }

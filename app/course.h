@@ -1,4 +1,4 @@
-// The course: every page, created once at start-up in catalogue order, and
+// The course: every page, made once when first needed, in catalogue order, and
 // the moves between them.
 #pragma once
 

@@ -48,6 +48,22 @@ void Page::build()
     builder.finish();
     if (m_definition.connect)
         m_definition.connect(*this);
+    if (isVisible())
+        showBuiltControls();
+}
+
+void Page::showBuiltControls()
+{
+    // Built while on screen (the main page, as its window is first exposed):
+    // what showing the page would have shown is shown now, and the first
+    // control in tab order takes the focus as on activation.
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            child->show();
+    }
+    preparePictures();
+    if (isActiveWindow() && !focusWidget())
+        focusNextChild();
 }
 
 void Page::buildBefore(Builder &) {}

@@ -59,6 +59,7 @@ protected:
 
 private:
     void centre();
+    void showBuiltControls();
 
     const PageDef &m_definition;
     Course &m_course;

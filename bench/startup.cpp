@@ -5,8 +5,9 @@
 //
 //   capacitores-startup [--runs N] [--settle MS] PROGRAM...
 //
-// Needs an X display (DISPLAY). Each program is closed as its window's close
-// box would, and must end with status 0.
+// Prints each program's medians, then the first program's paired ratios to
+// each other one. Needs an X display (DISPLAY). Each program is closed as its
+// window's close box would, and must end with status 0.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -219,6 +220,18 @@ int main(int argc, char *argv[])
         std::printf("%s startup_ms_median %.1f startup_ms_min %.1f peak_mib_median %.1f runs %d\n",
                     programs[p], median(ms), *std::min_element(ms.begin(), ms.end()), median(mib),
                     runs);
+    }
+    // The first program against each other one, round by round: the median
+    // of the paired ratios of start-up, and of the paired differences of
+    // peak memory. A slow moment of the machine cancels out within a round.
+    for (size_t p = 1; p < programs.size(); ++p) {
+        std::vector<double> ratio, extra;
+        for (int r = 0; r < runs; ++r) {
+            ratio.push_back(samples[0][size_t(r)].startupMs / samples[p][size_t(r)].startupMs);
+            extra.push_back(samples[0][size_t(r)].peakMiB - samples[p][size_t(r)].peakMiB);
+        }
+        std::printf("%s startup_ratio_median %.3f peak_extra_mib_median %.1f against %s\n",
+                    programs[0], median(ratio), median(extra), programs[p]);
     }
     return 0;
 }

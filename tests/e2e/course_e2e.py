@@ -25,8 +25,19 @@ PATIENCE = float(os.environ.get("CAPACITORES_E2E_PATIENCE", "20"))
 if not os.environ.get("DISPLAY"):
     print("skipped: no X display (DISPLAY is unset)")
     sys.exit(SKIP)
-
-import pyatspi  # noqa: E402  (only meaningful with a display and a session bus)
+if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+    print("skipped: no D-Bus session bus (DBUS_SESSION_BUS_ADDRESS is unset)")
+    sys.exit(SKIP)
+# The accessibility stack the program is read through.
+if not any(os.path.exists(os.path.join(d, "at-spi-bus-launcher"))
+           for d in ("/usr/libexec", "/usr/lib/at-spi2-core")):
+    print("skipped: the accessibility bus is not installed (Debian: at-spi2-core)")
+    sys.exit(SKIP)
+try:
+    import pyatspi  # noqa: E402  (only meaningful with a display and a session bus)
+except ImportError:
+    print("skipped: the accessibility client is not installed (Debian: python3-pyatspi)")
+    sys.exit(SKIP)
 
 def practice_page(source_dir):
     """The practice page's number, as the course's page registry gives it."""
@@ -626,7 +637,10 @@ def main():
 
 def screenshot(scenario):
     path = tempfile.mktemp(prefix=f"capacitores-e2e-{scenario}-", suffix=".png")
-    subprocess.run(["import", "-window", "root", path], capture_output=True)
+    try:
+        subprocess.run(["import", "-window", "root", path], capture_output=True)
+    except FileNotFoundError:
+        return "none (imagemagick's import is not installed)"
     return path
 
 
