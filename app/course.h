@@ -21,12 +21,13 @@ class Course : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int pageCount = 40;
+    // The forty pages of the course, then the three of the laboratory.
+    static constexpr int pageCount = 43;
 
     Course();
     ~Course() override;
 
-    // Form1 … Form40, with their controls built.
+    // Form1 … Form43, with their controls built.
     Page *page(int number);
     // Shows a page: visible, in front and active, with the page that was
     // clicked left open beneath it.

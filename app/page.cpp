@@ -2,6 +2,7 @@
 
 #include "builder.h"
 #include "course.h"
+#include "labpage.h"
 #include "questionpage.h"
 #include "theorypage.h"
 #include "topicpage.h"
@@ -113,6 +114,8 @@ std::unique_ptr<Page> createPage(const PageDef &definition, Course &course)
             using T = std::decay_t<decltype(family)>;
             if constexpr (std::is_same_v<T, TheoryBar>)
                 return std::make_unique<TheoryPage>(definition, course);
+            else if constexpr (std::is_same_v<T, LabBench>)
+                return std::make_unique<LabPage>(definition, course);
             else if constexpr (std::is_same_v<T, TopicBack>)
                 return std::make_unique<TopicPage>(definition, course);
             else if constexpr (std::is_same_v<T, std::monostate>)

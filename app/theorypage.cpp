@@ -8,7 +8,11 @@ using namespace Colours;
 
 void TheoryPage::buildAfter(Builder &builder)
 {
-    const auto &bar = std::get<TheoryBar>(definition().family);
+    addBar(builder, std::get<TheoryBar>(definition().family));
+}
+
+void TheoryPage::addBar(Builder &builder, const TheoryBar &bar)
+{
     // The bar comes after any button of the page's own in the keyboard order.
     constexpr int firstStop = 100;
     builder.add({.kind = Kind::Label, .name = bar.counter, .x = bar.counterX, .y = 416,

@@ -14,6 +14,8 @@ public:
 
 protected:
     void buildAfter(Builder &builder) override;
+    // The counter and the buttons of the bar; the laboratory pages share them.
+    static void addBar(Builder &builder, const TheoryBar &bar);
 };
 
 } // namespace Capacitores

@@ -1,4 +1,4 @@
-// The main menu: the course title, its photograph and the four choices.
+// The main menu: the course title, its photograph and the five choices.
 #include "pages.h"
 
 namespace Capacitores::Pages {
@@ -18,7 +18,9 @@ constexpr Control controls[] = {
     {.kind = Kind::Button, .name = "BitBtn3", .x = 16, .y = 152, .w = 80, .h = 25,
      .text = "Exercícios", .font = bold(13, clRed), .tab = 3},
     {.kind = Kind::Button, .name = "BitBtn4", .x = 16, .y = 368, .w = 80, .h = 25,
-     .text = "Sair", .font = bold(16, clMaroon), .glyph = Glyph::Exit, .tab = 4},
+     .text = "Sair", .font = bold(16, clMaroon), .glyph = Glyph::Exit, .tab = 6},
+    {.kind = Kind::Button, .name = "BitBtn5", .x = 16, .y = 208, .w = 80, .h = 25,
+     .text = "Laboratório", .font = bold(13, clBlue), .tab = 4},
 };
 
 extern const PageDef form1 = {

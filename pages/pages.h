@@ -1,4 +1,4 @@
-// The forty pages of the course, one module each, in catalogue order.
+// The pages of the course, one module each, in catalogue order.
 #pragma once
 
 #include "../app/pagedef.h"
@@ -45,5 +45,9 @@ extern const PageDef form37;
 extern const PageDef form38;
 extern const PageDef form39;
 extern const PageDef form40;
+// The laboratory.
+extern const PageDef form41;
+extern const PageDef form42;
+extern const PageDef form43;
 
 } // namespace Capacitores::Pages

@@ -9,6 +9,8 @@
 #include "questionpage.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -23,6 +25,8 @@ namespace {
 
 constexpr int firstQuestion = 19;
 constexpr int lastQuestion = 38;
+constexpr int firstLab = 41;
+constexpr int lastLab = 43;
 
 QString message(const Page *page)
 {
@@ -133,6 +137,20 @@ void MonkeyTest::checkCourse(Course &course, const char *when)
                          qPrintable(where + QStringLiteral(": %1 is open after judging").arg(w->objectName())));
     }
     QCOMPARE(total, right);
+
+    // Whatever the sliders were set to, the laboratory shows numbers: no
+    // NaN, no infinity, no negative time constant.
+    for (int n = firstLab; n <= lastLab; ++n) {
+        for (const QLabel *label : course.page(n)->findChildren<QLabel *>()) {
+            const QString text = label->text();
+            static const QRegularExpression notANumber(QStringLiteral("\\b(nan|inf)\\b"),
+                                                       QRegularExpression::CaseInsensitiveOption);
+            const bool broken = text.contains(QLatin1Char('?')) || text.contains(notANumber)
+                || (text.startsWith(QLatin1String("Constante de tempo")) && text.contains(QChar(0x2212)));
+            QVERIFY2(!broken, qPrintable(QStringLiteral("%1, Form%2: %3 reads \"%4\"")
+                                             .arg(QLatin1String(when)).arg(n).arg(label->objectName(), text)));
+        }
+    }
 }
 
 void MonkeyTest::randomStudent()

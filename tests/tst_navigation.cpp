@@ -51,6 +51,7 @@ void NavigationTest::buttonShowsPage_data()
     row(1, "BitBtn2", "Teoria", 3);
     row(1, "BitBtn3", "Exercícios", 40);
     row(1, "BitBtn4", "Sair", endsProgram);
+    row(1, "BitBtn5", "Laboratório", 41);
     row(2, "BitBtn1", "Retorna", 1);
     row(3, "BitBtn1", "SEGUE", 4);
     row(3, "BitBtn2", "INÍCIO", 1);
@@ -74,6 +75,13 @@ void NavigationTest::buttonShowsPage_data()
         row(n, "BitBtn2", "INÍCIO", 1);
     }
     row(39, "BitBtn1", "INÍCIO", 1);
+    row(41, "BitBtn1", "SEGUE", 42);
+    row(41, "BitBtn3", "INÍCIO", 1);
+    row(42, "BitBtn1", "SEGUE", 43);
+    row(42, "BitBtn2", "RETORNA", 41);
+    row(42, "BitBtn3", "INÍCIO", 1);
+    row(43, "BitBtn2", "RETORNA", 42);
+    row(43, "BitBtn3", "INÍCIO", 1);
 }
 
 void NavigationTest::buttonShowsPage()
@@ -123,7 +131,7 @@ void NavigationTest::everyButtonIsListed()
                 ++navigating;
         }
     }
-    QCOMPARE(navigating, 88);
+    QCOMPARE(navigating, 96);
 }
 
 void NavigationTest::closeBoxHidesPageAndKeepsIt()
@@ -191,6 +199,11 @@ void NavigationTest::firstFocus_data()
     QTest::addColumn<QString>("caption");
     for (int n = 1; n <= Course::pageCount; ++n) {
         const char *button = n == 39 ? "BitBtn2" : "BitBtn1";
+        // The laboratory pages open on their first setting.
+        if (n == 41)
+            button = "ComboBox1";
+        else if (n > 41)
+            button = "Slider1";
         const char *caption = "";
         if (n == 1)
             caption = "Créditos";

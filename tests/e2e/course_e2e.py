@@ -37,6 +37,9 @@ CAPTIONS = {
     **{n: "Questões de resposta direta" for n in range(29, 39)},
     39: "Resultado final",
     40: "Instruções ",
+    41: "Capacitor de placas",
+    42: "Carga e descarga",
+    43: "Associação",
 }
 
 TOPIC_BACK = "Voltar ao menu de tópicos"
@@ -44,7 +47,7 @@ SAIR = (1, "Sair", None)
 
 # Every navigation button: (page, what the button says, page it shows).
 ROUTES = [
-    (1, "Créditos", 2), (1, "Teoria", 3), (1, "Exercícios", 40), SAIR,
+    (1, "Créditos", 2), (1, "Teoria", 3), (1, "Exercícios", 40), (1, "Laboratório", 41), SAIR,
     (2, "Retorna", 1),
     (3, "SEGUE", 4), (3, "INÍCIO", 1),
     *[r for n in range(4, 13) for r in ((n, "SEGUE", n + 1), (n, "RETORNA", n - 1), (n, "INÍCIO", 1))],
@@ -55,7 +58,11 @@ ROUTES = [
     (40, "INICIAR", 19),
     *[r for n in range(19, 39) for r in ((n, "SEGUE", n + 1), (n, "INÍCIO", 1))],
     (39, "INÍCIO", 1),
+    (41, "SEGUE", 42), (41, "INÍCIO", 1),
+    (42, "SEGUE", 43), (42, "RETORNA", 41), (42, "INÍCIO", 1),
+    (43, "RETORNA", 42), (43, "INÍCIO", 1),
 ]
+LAST_PAGE = max(CAPTIONS)
 
 # Right answers: item of the true/false group, letter, or typed text (written
 # in the different forms each page accepts).
@@ -195,6 +202,8 @@ class Course:
         if 19 <= page <= 38:
             q = page - 18
             return any(n.startswith(f"{q} - ") for n in names)
+        if 41 <= page <= 43:
+            return f"L{page - 40}/3" in names
         return True
 
     def snapshot(self, page):
@@ -339,8 +348,9 @@ class Course:
 
 def navigation(course, source_dir):
     table = parse_navigation_table(source_dir)
-    check(len(table) == 88, f"the navigation table has {len(table)} buttons, not 88")
-    check(len(ROUTES) == 88, "this test lists 88 buttons")
+    check(len(table) == len(ROUTES), f"the navigation table has {len(table)} buttons, "
+          f"this test lists {len(ROUTES)}")
+    check(len(ROUTES) == 96, "this test lists 96 buttons")
     expected = sorted((a, b or 0) for a, _, b in ROUTES)
     check(sorted((a, b or 0) for a, _, b in table) == expected,
           "the navigation table leads elsewhere than the course's routes")
@@ -355,14 +365,14 @@ def navigation(course, source_dir):
     print(f"clicked all {len(course.clicked)} navigation buttons but \"Sair\"")
 
     # Each page closed with its close box comes back as it was left.
-    for page in list(range(2, 41)):
+    for page in list(range(2, LAST_PAGE + 1)):
         course.goto(page)
         before = course.snapshot(page)
         course.close_box(page)
         course.goto(page)
         after = course.snapshot(page)
         check(before == after, f"Form{page} changed after its close box: {before} / {after}")
-    print("closed 39 pages with their close box and found each unchanged")
+    print(f"closed {LAST_PAGE - 1} pages with their close box and found each unchanged")
 
     # Closing the main page ends the program, whatever is open.
     course.goto(1)
