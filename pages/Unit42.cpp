@@ -293,7 +293,8 @@ extern const PageDef form42 = {
         .caption = "Carga e descarga",
         .background = clMaroon,
         .controls = controls},
-    .family = LabBench {.bar = {.counterText = "L2/3"}, .instruments = instruments},
+    .family = LabBench{.bar = {.counterText = "L2/3", .counterWidth = 0},
+                       .instruments = instruments},
     .connect = [](Page &page) { new ChargeBench(page); },
 };
 

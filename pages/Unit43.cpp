@@ -222,8 +222,11 @@ private:
 
 extern const PageDef form43 = {
     .page = {.number = 43, .caption = "Associação", .background = clMaroon, .controls = controls},
-    .family = LabBench {.bar = {.counterText = "L3/3", .next = {}, .back = {"BitBtn2", 536}},
-        .instruments = instruments},
+    .family = LabBench{.bar = {.counterText = "L3/3",
+                               .counterWidth = 0,
+                               .next = {},
+                               .back = {"BitBtn2", 536}},
+                       .instruments = instruments},
     .connect = [](Page &page) { new AssociationBench(page); },
 };
 

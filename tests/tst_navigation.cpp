@@ -125,9 +125,12 @@ void NavigationTest::everyButtonIsListed()
         for (auto *b : course.page(n)->findChildren<QAbstractButton *>()) {
             if (!b->objectName().startsWith(QLatin1String("BitBtn")))
                 continue;
-            const bool judging = (n >= 29 && n <= 38 && b->objectName() == QLatin1String("BitBtn3"))
-                || (n == 39 && b->objectName() == QLatin1String("BitBtn2"));
-            if (!judging)
+            // Buttons that judge an answer or drive the charging experiment.
+            const bool acting = (n >= 29 && n <= 38 && b->objectName() == QLatin1String("BitBtn3"))
+                || (n == 39 && b->objectName() == QLatin1String("BitBtn2"))
+                || (n == 42 && (b->objectName() == QLatin1String("BitBtn4")
+                                || b->objectName() == QLatin1String("BitBtn5")));
+            if (!acting)
                 ++navigating;
         }
     }
