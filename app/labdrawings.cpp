@@ -316,7 +316,8 @@ void CircuitDrawing::paintEvent(QPaintEvent *)
     p.setFont(drawingFont(11, true));
     p.drawText(QRectF(room.left(), middle - 24, batteryX - room.left() - 16, 14), Qt::AlignRight,
                QStringLiteral("E"));
-    p.drawText(QRectF(room.left(), middle - 8, batteryX - room.left() - 16, 14), Qt::AlignRight, s.e);
+    p.drawText(QRectF(room.left(), middle - 8, batteryX - room.left() - 16, 14), Qt::AlignRight,
+               s.e);
     p.drawText(QRectF(rFrom, top - 26, rLength, 14), Qt::AlignCenter, QStringLiteral("R  ") + s.r);
     p.drawText(QRectF(capX - 60, middle - 24, 46, 14), Qt::AlignRight, QStringLiteral("C"));
     p.drawText(QRectF(capX - 90, middle + 8, 76, 14), Qt::AlignRight, s.c);

@@ -66,7 +66,6 @@ struct BarButton {
 struct TheoryBar {
     const char *counterText;      // "01/11"
     const char *counter = "Label23";
-    int counterWidth = 46;        // as laid out; 0: as wide as its text
     int counterX = 480;
     BarButton next{"BitBtn1", 536};
     BarButton back{"BitBtn2", 376};

@@ -16,7 +16,7 @@ void TheoryPage::addBar(Builder &builder, const TheoryBar &bar)
     // The bar comes after any button of the page's own in the keyboard order.
     constexpr int firstStop = 100;
     builder.add({.kind = Kind::Label, .name = bar.counter, .x = bar.counterX, .y = 416,
-                 .w = bar.counterWidth, .h = 20, .text = bar.counterText, .font = bold(16, clAqua),
+                 .w = 46, .h = 20, .text = bar.counterText, .font = bold(16, clAqua),
                  .background = clBlack});
     if (bar.next.name)
         builder.add({.kind = Kind::Button, .name = bar.next.name, .x = bar.next.x, .y = 416,

@@ -204,7 +204,8 @@ extern const PageDef form41 = {
         .caption = "Capacitor de placas",
         .background = clMaroon,
         .controls = controls},
-    .family = LabBench{.bar = {.counterText = "L1/3", .counterWidth = 0, .back = {}},
+    // Blanks either side fill the counter's box as "01/11" does.
+    .family = LabBench{.bar = {.counterText = " L1/3 ", .back = {}},
                        .instruments = instruments},
     .connect = [](Page &page) { new PlatesBench(page); },
 };

@@ -121,8 +121,18 @@ public:
         m_timer.setObjectName(QStringLiteral("animation"));
         m_timer.setInterval(frameMs);
         connect(&m_timer, &QTimer::timeout, this, &ChargeBench::tick);
+        // A new circuit starts a new curve from the voltage reached; before
+        // the switch is first turned there is nothing to redraw.
         for (QSlider *s : {m_e, m_r, m_c})
-            connect(s, &QSlider::valueChanged, this, [this] { turn(present()); });
+            connect(s, &QSlider::valueChanged, this, [this] {
+                if (m_started) {
+                    turn(present());
+                } else {
+                    m_curve.ohms = ohms();
+                    m_curve.farads = farads();
+                    refresh();
+                }
+            });
         connect(m_charge, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 turn(present());
@@ -179,7 +189,10 @@ private:
     // the voltage the capacitor holds now.
     void turn(double fromVolts)
     {
-        m_curve = {.v0 = fromVolts, .target = charging() ? volts() : 0.0, .ohms = ohms(), .farads = farads()};
+        m_curve = {.v0 = fromVolts,
+                   .target = charging() ? volts() : 0.0,
+                   .ohms = ohms(),
+                   .farads = farads()};
         m_doneTau = 0;
         m_clock.invalidate();
         m_started = true;
@@ -293,7 +306,8 @@ extern const PageDef form42 = {
         .caption = "Carga e descarga",
         .background = clMaroon,
         .controls = controls},
-    .family = LabBench{.bar = {.counterText = "L2/3", .counterWidth = 0},
+    // Blanks either side fill the counter's box as "01/11" does.
+    .family = LabBench{.bar = {.counterText = " L2/3 "},
                        .instruments = instruments},
     .connect = [](Page &page) { new ChargeBench(page); },
 };

@@ -222,8 +222,8 @@ private:
 
 extern const PageDef form43 = {
     .page = {.number = 43, .caption = "Associação", .background = clMaroon, .controls = controls},
-    .family = LabBench{.bar = {.counterText = "L3/3",
-                               .counterWidth = 0,
+    // Blanks either side fill the counter's box as "01/11" does.
+    .family = LabBench{.bar = {.counterText = " L3/3 ",
                                .next = {},
                                .back = {"BitBtn2", 536}},
                        .instruments = instruments},

@@ -286,6 +286,10 @@ void LabPagesTest::chargingRunsOnlyWhileSeen()
     auto *timer = page->findChild<QTimer *>(QStringLiteral("animation"));
     QVERIFY(timer);
     QVERIFY2(!timer->isActive(), "nothing moves before the switch is turned");
+    QVERIFY(setTo(page, QStringLiteral("R"), QStringLiteral("22 kΩ")));
+    QVERIFY2(!timer->isActive(), "nor when the circuit changes before it");
+    QCOMPARE(reading(page, QStringLiteral("Constante de tempo")),
+             QStringLiteral("Constante de tempo: 2,2 s"));
 
     QTest::mouseClick(page->control<QRadioButton>("RadioButton1"), Qt::LeftButton);
     QCOMPARE(reading(page, QStringLiteral("Chave")), QStringLiteral("Chave: CARREGAR"));
