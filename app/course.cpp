@@ -23,7 +23,9 @@ constexpr const PageDef *pageTable[Course::pageCount] = {
     &Pages::form31, &Pages::form32, &Pages::form33, &Pages::form34, &Pages::form35,
     &Pages::form36, &Pages::form37, &Pages::form38, &Pages::form39, &Pages::form40,
     &Pages::form41, &Pages::form42, &Pages::form43,
+    &Pages::form44,
 };
+static_assert(Pages::practicePage == Course::pageCount, "the practice page closes the catalogue");
 
 } // namespace
 

@@ -21,13 +21,14 @@ class Course : public QObject
 {
     Q_OBJECT
 public:
-    // The forty pages of the course, then the three of the laboratory.
-    static constexpr int pageCount = 43;
+    // The forty pages of the course, the three of the laboratory, then the
+    // practice page.
+    static constexpr int pageCount = 44;
 
     Course();
     ~Course() override;
 
-    // Form1 … Form43, with their controls built.
+    // Form1 … FormN, with their controls built.
     Page *page(int number);
     // Shows a page: visible, in front and active, with the page that was
     // clicked left open beneath it.

@@ -1,5 +1,7 @@
 #include "navigation.h"
 
+#include "../pages/pages.h"
+
 namespace Capacitores {
 
 namespace {
@@ -11,6 +13,7 @@ constexpr Route table[] = {
     {1, "BitBtn3", 40},
     {1, "BitBtn4", closeMainPage},
     {1, "BitBtn5", 41},
+    {1, "BitBtn6", Pages::practicePage},
     {2, "BitBtn1", 1},
     // Numbered theory pages: SEGUE, RETORNA, INÍCIO
     {3, "BitBtn1", 4},
@@ -60,6 +63,8 @@ constexpr Route table[] = {
     {41, "BitBtn1", 42}, {41, "BitBtn3", 1},
     {42, "BitBtn1", 43}, {42, "BitBtn2", 41}, {42, "BitBtn3", 1},
     {43, "BitBtn2", 42}, {43, "BitBtn3", 1},
+    // Practice
+    {Pages::practicePage, "BitBtn2", 1},
 };
 
 } // namespace

@@ -12,7 +12,7 @@ ensure_packages "${capacitores_packages[@]}" "${capacitores_bench_packages[@]}"
 build_course build -DCAPACITORES_BENCH=ON >/dev/null
 cmake -S . -B build -DCAPACITORES_BENCH=ON >/dev/null
 cmake --build build --parallel "$(nproc)" --target capacitores capacitores-emptywindow \
-    capacitores-startup capacitores-bench-pages bench_judging >/dev/null
+    capacitores-startup capacitores-bench-pages bench_judging bench_practice >/dev/null
 
 # A private X server without a window manager: nothing else draws or
 # competes, and the program's own window is the one that gets mapped.
@@ -45,12 +45,19 @@ echo "== Judging a typed answer (Google Benchmark)"
 ./build/bench/bench_judging 2>/dev/null | sed -n '/^Benchmark/,$p'
 
 echo
+echo "== Practice: making and judging questions (Google Benchmark)"
+practice=$(./build/bench/bench_practice 2>/dev/null | sed -n '/^Benchmark/,$p')
+echo "$practice"
+practice_ms=$(echo "$practice" | awk '$1 ~ /^makeAndJudge/ { print $2; exit }')
+
+echo
 echo "== Figures against their targets"
 awk -v cms="$course_ms" -v ems="$empty_ms" -v cmib="$course_mib" -v emib="$empty_mib" \
-    -v sw="$switch_ms" -v fs="$first_ms" 'BEGIN {
+    -v sw="$switch_ms" -v fs="$first_ms" -v pr="$practice_ms" 'BEGIN {
     ratio = cms / ems; extra = cmib - emib
     printf "start-up      %6.1f ms   empty window %6.1f ms   ratio %.2f   target <= 1.30  %s\n", cms, ems, ratio, ratio <= 1.3 ? "met" : "MISSED"
     printf "peak memory   %6.1f MiB  empty window %6.1f MiB  extra %+.1f MiB  target <= +15 MiB  %s\n", cmib, emib, extra, extra <= 15 ? "met" : "MISSED"
     printf "page switch   %6.2f ms   (%.1f %% of the 16 ms target)  %s\n", sw, 100 * sw / 16, sw <= 16 ? "met" : "MISSED"
     printf "first showing %6.2f ms   (a page never shown before, pictures decoded)  %s\n", fs, fs <= 16 ? "met" : "MISSED"
+    printf "practice      %6.1f ms   (100 000 questions made and judged, target < 1000 ms)  %s\n", pr, pr < 1000 ? "met" : "MISSED"
 }'

@@ -1,4 +1,4 @@
-// The main menu: the course title, its photograph and the five choices.
+// The main menu: the course title, its photograph and its choices.
 #include "pages.h"
 
 namespace Capacitores::Pages {
@@ -21,6 +21,8 @@ constexpr Control controls[] = {
      .text = "Sair", .font = bold(16, clMaroon), .glyph = Glyph::Exit, .tab = 6},
     {.kind = Kind::Button, .name = "BitBtn5", .x = 16, .y = 208, .w = 80, .h = 25,
      .text = "Laboratório", .font = bold(13, clBlue), .tab = 4},
+    {.kind = Kind::Button, .name = "BitBtn6", .x = 16, .y = 264, .w = 80, .h = 25,
+     .text = "Prática", .font = bold(13, clNavy), .tab = 5},
 };
 
 extern const PageDef form1 = {

@@ -30,8 +30,8 @@ constexpr Control controls[] = {
     {.kind = Kind::Label, .name = "Label7", .x = 16, .y = 256, .h = 16,
      .text = "por um material isolante denominado dielétrico.", .font = prose},
     {.kind = Kind::Label, .name = "Label1", .x = 16, .y = 272, .h = 16,
-     .text = "Qualquer dielétrico (ar, papel, mica, cerâmica etc.) é capaz de reter cargas "
-             "elétricas,",
+     .text = "Qualquer dielétrico (ar, papel, mica, cerâmica etc.) mantém as cargas nas "
+             "placas,",
      .font = prose},
     {.kind = Kind::Label, .name = "Label8", .x = 16, .y = 288, .h = 16,
      .text = "pois os elétrons livres não circulam através de um isolante.", .font = prose},

@@ -33,8 +33,8 @@ constexpr Control controls[] = {
     {.kind = Kind::Label, .name = "Label7", .x = 16, .y = 136, .w = 197, .h = 20,
      .text = "CARGA ARMAZENADA:", .font = heading},
     {.kind = Kind::Label, .name = "Label8", .x = 16, .y = 160, .w = 593, .h = 16,
-     .text = "A quantidade de carga armazenada depende da quantidade de eletricidade "
-             "aplicada e",
+     .text = "A quantidade de carga armazenada depende da tensão elétrica aplicada ao "
+             "capacitor e",
      .font = prose},
     {.kind = Kind::Label, .name = "Label9", .x = 16, .y = 176, .h = 16,
      .text = "do valor da capacitância, e é dada pela fórmula:", .font = prose},

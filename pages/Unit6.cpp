@@ -35,11 +35,11 @@ constexpr Control controls[] = {
              "maior será a",
      .font = aside},
     {.kind = Kind::Label, .name = "Label6", .x = 8, .y = 192, .w = 609, .h = 16,
-     .text = "carga adquirida. Isso implica uma corrente inicial maior no momento em que o "
-             "capacitor",
+     .text = "carga adquirida. Isso implica um tempo de carga maior quando o capacitor é "
+             "carregado",
      .font = aside},
     {.kind = Kind::Label, .name = "Label7", .x = 8, .y = 208, .h = 16,
-     .text = "é submetido a uma tensão.", .font = aside},
+     .text = "através da mesma resistência.", .font = aside},
     {.kind = Kind::Label, .name = "Label8", .x = 96, .y = 232, .w = 415, .h = 20,
      .text = "FATORES QUE INTERFEREM NA CAPACITÂNCIA:", .font = bold(16, clYellow)},
     {.kind = Kind::Label, .name = "Label9", .x = 8, .y = 256, .w = 600, .h = 16,

@@ -49,5 +49,11 @@ extern const PageDef form40;
 extern const PageDef form41;
 extern const PageDef form42;
 extern const PageDef form43;
+// Practice: calculation questions without end, after the pages above.
+extern const PageDef form44;
+
+// The practice page's place in the catalogue: every reference to it goes
+// through this number.
+inline constexpr int practicePage = 44;
 
 } // namespace Capacitores::Pages

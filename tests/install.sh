@@ -14,6 +14,10 @@ expect=(
     share/icons/hicolor/32x32/apps/capacitores.png
     share/icons/hicolor/scalable/apps/capacitores.svg
     share/metainfo/br.edu.capacitores.metainfo.xml
+    share/man/man1/capacitores.1.gz
+    share/man/man1/capacitores-gallery.1.gz
+    share/doc/capacitores/changelog.gz
+    share/doc/capacitores/copyright
 )
 for f in "${expect[@]}"; do
     [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
@@ -30,4 +34,18 @@ grep -qx 'Icon=capacitores' "$prefix/share/applications/capacitores.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/br.edu.capacitores.metainfo.xml"
 # Both languages of the description must survive installation.
 grep -q '<p xml:lang="en">' "$prefix/share/metainfo/br.edu.capacitores.metainfo.xml"
+# The gallery's manual page names every option its --help lists.
+man=$(gzip -dc "$prefix/share/man/man1/capacitores-gallery.1.gz" | sed 's/\\-/-/g')
+options=$("$prefix/bin/capacitores-gallery" --help | grep -oE '^ +-[^ ]+(, --[^ ]+)?' | tr -d ' ,' |
+    sed 's/--/ --/' | tr ' ' '\n' | grep .)
+[ -n "$options" ] || { echo "capacitores-gallery --help lists no options"; exit 1; }
+for option in $options; do
+    grep -qE -- "(^|[^[:alnum:]-])$option([^[:alnum:]-]|\$)" <<<"$man" ||
+        { echo "the gallery's manual page lacks $option"; exit 1; }
+done
+# The copyright file names each licence of the tree.
+for licence in GPL-3.0-or-later CC-BY-SA-4.0 CC0-1.0; do
+    grep -q "^License: $licence\$" "$prefix/share/doc/capacitores/copyright" ||
+        { echo "the copyright file has no $licence paragraph"; exit 1; }
+done
 echo "installed and valid"

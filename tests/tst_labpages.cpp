@@ -95,6 +95,7 @@ private Q_SLOTS:
     void keyboard_data();
     void keyboard();
     void drawingsDescribeThemselves();
+    void mainPageButton();
     void everySettingReadsANumber_data();
     void everySettingReadsANumber();
 
@@ -414,6 +415,20 @@ void LabPagesTest::drawingsDescribeThemselves()
         w->render(&twice);
         QCOMPARE(twice.pixelColor(w->width(), w->height()).alpha(), 255);
     }
+}
+
+void LabPagesTest::mainPageButton()
+{
+    Page *main = m_course->page(1);
+    auto *button = main->control<QAbstractButton>("BitBtn5");
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("Laboratório"));
+    QCOMPARE(button->geometry(), QRect(16, 208, 80, 25));
+    QCOMPARE(button->font().pixelSize(), 13);
+    QVERIFY(button->font().bold());
+    // Right after "Exercícios" in the keyboard order; its caption fits.
+    QCOMPARE(main->control("BitBtn3")->nextInFocusChain(), button);
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) <= button->width());
 }
 
 void LabPagesTest::everySettingReadsANumber_data()

@@ -75,7 +75,8 @@ void LayoutTest::pictures()
     Page *p = m_course->page(page);
     p->preparePictures();
     for (const QLabel *label : p->findChildren<QLabel *>()) {
-        if (!label->text().isEmpty())
+        // Lines of text are plain text, even while a line stands empty.
+        if (!label->text().isEmpty() || label->textFormat() == Qt::PlainText)
             continue;
         const QPixmap pixmap = label->pixmap();
         QVERIFY2(!pixmap.isNull(), qPrintable(label->objectName() + QStringLiteral(" has no bitmap")));

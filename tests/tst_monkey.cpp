@@ -6,6 +6,8 @@
 #include "course.h"
 #include "look.h"
 #include "page.h"
+#include "pages/pages.h"
+#include "practicepage.h"
 #include "questionpage.h"
 
 #include <QAbstractButton>
@@ -151,6 +153,24 @@ void MonkeyTest::checkCourse(Course &course, const char *when)
                                              .arg(QLatin1String(when)).arg(n).arg(label->objectName(), text)));
         }
     }
+
+    // Practice: its tally agrees with itself, its answer field is open
+    // exactly while the question is, and the solution shows once it is done.
+    // It never touches the counter above.
+    const Page *practice = course.page(Pages::practicePage);
+    const auto *session = PracticeSession::of(*practice);
+    QVERIFY(session);
+    const Exercise::PracticeRun &run = session->run();
+    const QString where = QStringLiteral("%1, practice série %2 question %3")
+                              .arg(QLatin1String(when))
+                              .arg(run.series())
+                              .arg(run.number());
+    QVERIFY2(run.rightAtFirstTry() >= 0 && run.rightAtFirstTry() <= run.answered(),
+             qPrintable(where + QStringLiteral(": tally %1 de %2").arg(run.rightAtFirstTry()).arg(run.answered())));
+    QCOMPARE(practice->control<QLineEdit>("Edit2")->text(),
+             QStringLiteral("%1 de %2").arg(run.rightAtFirstTry()).arg(run.answered()));
+    QVERIFY2(practice->control("Edit1")->isEnabled() == !run.done(), qPrintable(where));
+    QVERIFY2(practice->control("Panel3")->isVisibleTo(practice) == run.done(), qPrintable(where));
 }
 
 void MonkeyTest::randomStudent()
@@ -173,7 +193,7 @@ void MonkeyTest::randomStudent()
     Page *mainPage = course.page(1);
     QVERIFY(QTest::qWaitForWindowActive(mainPage));
 
-    int clicks = 0, presses = 0, jumps = 0, closes = 0;
+    int clicks = 0, presses = 0, jumps = 0, closes = 0, answers = 0;
     for (int i = 0; i < events; ++i) {
         auto *front = qobject_cast<Page *>(QApplication::activeWindow());
         if (!front || !front->isVisible())
@@ -196,6 +216,25 @@ void MonkeyTest::randomStudent()
             else
                 QTest::mouseClick(target, Qt::LeftButton, {}, local);
             ++clicks;
+        } else if (roll < 80 && front->number() == Pages::practicePage) {
+            // On the practice page the student also types whole answers:
+            // right ones, near misses, hints, nonsense; then Enter.
+            auto *field = front->control<QLineEdit>("Edit1");
+            if (!field->isEnabled()) {
+                QTest::mouseClick(front->control<QAbstractButton>("BitBtn1"), Qt::LeftButton);
+                continue;
+            }
+            const QString result = PracticeSession::of(*front)->run().question().result;
+            const QString typed[] = {result,
+                                     QString(result).replace(u',', u'.'),
+                                     result.section(u' ', 0, 0),
+                                     QStringLiteral("12 V"),
+                                     QStringLiteral("1,5 MF"),
+                                     QString()};
+            field->setFocus();
+            field->setText(typed[pick(0, int(std::size(typed)) - 1)]);
+            QTest::keyClick(field, Qt::Key_Return);
+            ++answers;
         } else if (roll < 92) {
             QWidget *target = QApplication::focusWidget();
             if (!target || target->window() != front)
@@ -231,9 +270,13 @@ void MonkeyTest::randomStudent()
     int judged = 0;
     for (int n = firstQuestion; n <= lastQuestion; ++n)
         judged += !message(course.page(n)).isEmpty();
+    const Exercise::PracticeRun &practice = PracticeSession::of(*course.page(Pages::practicePage))->run();
     std::printf("monkey: %d clicks, %d key presses, %d page jumps, %d closes; "
-                "%d questions judged, %d right\n",
-                clicks, presses, jumps, closes, judged, course.acertos().value());
+                "%d questions judged, %d right; %d practice answers typed, série %d at question "
+                "%d, %d of %d right at the first try\n",
+                clicks, presses, jumps, closes, judged, course.acertos().value(), answers,
+                practice.series(), practice.number(), practice.rightAtFirstTry(),
+                practice.answered());
     checkCourse(course, "at the end");
     QVERIFY(mainPage->isVisible());
     QVERIFY(finished.isEmpty());

@@ -3,6 +3,7 @@
 #include "course.h"
 #include "look.h"
 #include "page.h"
+#include "pages/pages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -52,6 +53,7 @@ void NavigationTest::buttonShowsPage_data()
     row(1, "BitBtn3", "Exercícios", 40);
     row(1, "BitBtn4", "Sair", endsProgram);
     row(1, "BitBtn5", "Laboratório", 41);
+    row(1, "BitBtn6", "Prática", Pages::practicePage);
     row(2, "BitBtn1", "Retorna", 1);
     row(3, "BitBtn1", "SEGUE", 4);
     row(3, "BitBtn2", "INÍCIO", 1);
@@ -82,6 +84,7 @@ void NavigationTest::buttonShowsPage_data()
     row(42, "BitBtn3", "INÍCIO", 1);
     row(43, "BitBtn2", "RETORNA", 42);
     row(43, "BitBtn3", "INÍCIO", 1);
+    row(Pages::practicePage, "BitBtn2", "INÍCIO", 1);
 }
 
 void NavigationTest::buttonShowsPage()
@@ -129,12 +132,13 @@ void NavigationTest::everyButtonIsListed()
             const bool acting = (n >= 29 && n <= 38 && b->objectName() == QLatin1String("BitBtn3"))
                 || (n == 39 && b->objectName() == QLatin1String("BitBtn2"))
                 || (n == 42 && (b->objectName() == QLatin1String("BitBtn4")
-                                || b->objectName() == QLatin1String("BitBtn5")));
+                                || b->objectName() == QLatin1String("BitBtn5")))
+                || (n == Pages::practicePage && b->objectName() != QLatin1String("BitBtn2"));
             if (!acting)
                 ++navigating;
         }
     }
-    QCOMPARE(navigating, 96);
+    QCOMPARE(navigating, 98);
 }
 
 void NavigationTest::closeBoxHidesPageAndKeepsIt()
@@ -201,11 +205,12 @@ void NavigationTest::firstFocus_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("caption");
     for (int n = 1; n <= Course::pageCount; ++n) {
-        const char *button = n == 39 ? "BitBtn2" : "BitBtn1";
-        // The laboratory pages open on their first setting.
+        // The practice page opens in its answer field, the laboratory pages
+        // on their first setting.
+        const char *button = n == 39 ? "BitBtn2" : n == Pages::practicePage ? "Edit1" : "BitBtn1";
         if (n == 41)
             button = "ComboBox1";
-        else if (n > 41)
+        else if (n == 42 || n == 43)
             button = "Slider1";
         const char *caption = "";
         if (n == 1)
@@ -252,7 +257,7 @@ void NavigationTest::onlyMainPageAtStart()
 void NavigationTest::resizeMovesNoControl()
 {
     Course course;
-    for (int n : {1, 5, 19, 24, 29}) {
+    for (int n : {1, 5, 19, 24, 29, Pages::practicePage}) {
         Page *page = course.page(n);
         course.show(n);
         auto *button = page->control<QAbstractButton>("BitBtn1");

@@ -4,6 +4,8 @@
 #include "course.h"
 #include "look.h"
 #include "page.h"
+#include "pages/pages.h"
+#include "practicepage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -19,7 +21,7 @@ namespace {
 
 // The order in which a student meets the pages: menu, credits, the
 // laboratory, the theory course with its topic pages, the instructions, the
-// questions, the result.
+// questions, the result, then practice.
 QList<int> studentOrder()
 {
     QList<int> order = {1, 2, 41, 42, 43};
@@ -28,7 +30,18 @@ QList<int> studentOrder()
     order << 40;
     for (int n = 19; n <= 39; ++n)
         order << n;
+    order << Capacitores::Pages::practicePage;
     return order;
+}
+
+// The practice page opens on a série picked at random; the gallery and the
+// handout show the first question of série 1, the same on every run.
+Capacitores::Page *pageToShow(Capacitores::Course &course, int number)
+{
+    Capacitores::Page *page = course.page(number);
+    if (auto *practice = Capacitores::PracticeSession::of(*page))
+        practice->startSeries(1);
+    return page;
 }
 
 // One page of the course per sheet, landscape A4, its caption as heading.
@@ -57,7 +70,7 @@ bool writeHandout(Capacitores::Course &course, const QString &file)
     for (qsizetype i = 0; i < order.size(); ++i) {
         if (i > 0)
             pdf.newPage();
-        Capacitores::Page *page = course.page(order[i]);
+        Capacitores::Page *page = pageToShow(course, order[i]);
         page->preparePictures();
 
         painter.setPen(Qt::black);
@@ -142,7 +155,7 @@ int main(int argc, char *argv[])
     for (int n = 1; n <= Capacitores::Course::pageCount; ++n) {
         if (only && n != only)
             continue;
-        Capacitores::Page *page = course.page(n);
+        Capacitores::Page *page = pageToShow(course, n);
         page->preparePictures();
         const QString file = out.filePath(QStringLiteral("Form%1.png").arg(n));
         if (!page->grab().save(file)) {

@@ -10,7 +10,7 @@ capacitores_test_packages=(
     xvfb xauth openbox dbus-x11 xdotool wmctrl x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev file poppler-utils
     python3 python3-pyatspi at-spi2-core librsvg2-bin
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev reuse lintian
 )
 capacitores_bench_packages=(
     xvfb x11-utils libxcb1-dev libbenchmark-dev

@@ -6,7 +6,7 @@ shows is read back through the accessibility bus.
 
     course_e2e.py SCENARIO PROGRAM SOURCE_DIR
 
-Scenarios: navigation, sair, exercises-right, exercises-mixed.
+Scenarios: navigation, sair, exercises-right, exercises-mixed, practice.
 Exit status 0 passed, 1 failed (a screenshot is left behind), 77 skipped.
 """
 
@@ -28,6 +28,16 @@ if not os.environ.get("DISPLAY"):
 
 import pyatspi  # noqa: E402  (only meaningful with a display and a session bus)
 
+def practice_page(source_dir):
+    """The practice page's number, as the course's page registry gives it."""
+    with open(os.path.join(source_dir, "pages", "pages.h"), encoding="utf-8") as f:
+        return int(re.search(r"practicePage = (\d+);", f.read()).group(1))
+
+
+PRACTICE = practice_page(sys.argv[3] if len(sys.argv) > 3
+                         else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+LAST_PAGE = PRACTICE
+
 CAPTIONS = {
     1: "CAPACITORES",
     2: "CRÉDITOS",
@@ -40,6 +50,7 @@ CAPTIONS = {
     41: "Capacitor de placas",
     42: "Carga e descarga",
     43: "Associação",
+    PRACTICE: "Prática",
 }
 
 TOPIC_BACK = "Voltar ao menu de tópicos"
@@ -48,6 +59,7 @@ SAIR = (1, "Sair", None)
 # Every navigation button: (page, what the button says, page it shows).
 ROUTES = [
     (1, "Créditos", 2), (1, "Teoria", 3), (1, "Exercícios", 40), (1, "Laboratório", 41), SAIR,
+    (1, "Prática", PRACTICE),
     (2, "Retorna", 1),
     (3, "SEGUE", 4), (3, "INÍCIO", 1),
     *[r for n in range(4, 13) for r in ((n, "SEGUE", n + 1), (n, "RETORNA", n - 1), (n, "INÍCIO", 1))],
@@ -61,8 +73,8 @@ ROUTES = [
     (41, "SEGUE", 42), (41, "INÍCIO", 1),
     (42, "SEGUE", 43), (42, "RETORNA", 41), (42, "INÍCIO", 1),
     (43, "RETORNA", 42), (43, "INÍCIO", 1),
+    (PRACTICE, "INÍCIO", 1),
 ]
-LAST_PAGE = max(CAPTIONS)
 
 # Right answers: item of the true/false group, letter, or typed text (written
 # in the different forms each page accepts).
@@ -155,8 +167,12 @@ def text_of(acc):
 def parse_navigation_table(source_dir):
     with open(os.path.join(source_dir, "app", "navigation.cpp"), encoding="utf-8") as f:
         text = f.read()
-    rows = re.findall(r"\{(\d+),\s*\"(BitBtn\d+)\",\s*(\d+|closeMainPage)\}", text)
-    return [(int(a), b, None if c == "closeMainPage" else int(c)) for a, b, c in rows]
+    rows = re.findall(r"\{(\d+|Pages::practicePage),\s*\"(BitBtn\d+)\",\s*"
+                      r"(\d+|closeMainPage|Pages::practicePage)\}", text)
+
+    def page(n):
+        return PRACTICE if n == "Pages::practicePage" else int(n)
+    return [(page(a), b, None if c == "closeMainPage" else page(c)) for a, b, c in rows]
 
 
 class Course:
@@ -350,7 +366,7 @@ def navigation(course, source_dir):
     table = parse_navigation_table(source_dir)
     check(len(table) == len(ROUTES), f"the navigation table has {len(table)} buttons, "
           f"this test lists {len(ROUTES)}")
-    check(len(ROUTES) == 96, "this test lists 96 buttons")
+    check(len(ROUTES) == 98, "this test lists 98 buttons")
     expected = sorted((a, b or 0) for a, _, b in ROUTES)
     check(sorted((a, b or 0) for a, _, b in table) == expected,
           "the navigation table leads elsewhere than the course's routes")
@@ -536,11 +552,54 @@ def exercises_mixed(course, source_dir):
     check(course.ended() == 0, "closing the main page did not end the program with status 0")
 
 
+def practice(course, source_dir):
+    """The practice page by keyboard, read back as a screen reader hears it:
+    série 1 typed in, an answer with a decimal point (a hint), the right
+    answer judged by Enter, the verdict, the solution and the tally."""
+    course.press(1, "Prática", PRACTICE)
+    frame = course.frames[PRACTICE]
+
+    def field(name):
+        found = course.fields(PRACTICE, name)
+        check(len(found) == 1, f"the practice page should have one field \"{name}\", has {len(found)}")
+        return found[0]
+
+    def named(prefix):
+        return next((d for d in descendants(frame) if d.name and d.name.startswith(prefix)
+                     and showing(d)), None)
+
+    def type_into(acc, what, text):
+        course.click(acc, what)
+        wait_for(lambda: states(acc).contains(pyatspi.STATE_FOCUSED), f"{what} to take the focus")
+        x("key", "ctrl+a", "BackSpace")
+        course.type_text(text)
+        wait_for(lambda: text_of(acc) == text, f"\"{text}\" in {what}")
+        x("key", "Return")
+
+    type_into(field("Série"), "the série field", "1")
+    wait_for(lambda: named("1 - Os capacitores C1 = 2,7 nF"), "série 1's first question")
+    answer = field("Resposta")
+    type_into(answer, "the answer field", "33.79 pF")
+    wait_for(lambda: named("Use vírgula nas casas decimais: 33,79"), "the decimal point hint")
+    check(enabled(answer), "a hint locked the answer field")
+    type_into(answer, "the answer field", "33,79 pF")
+    wait_for(lambda: named("CORRETO!!!"), "\"CORRETO!!!\" after Enter")
+    wait_for(lambda: named("Solução: Em pF: 1/CT = "), "the worked solution, read aloud")
+    check(text_of(field("Certas de primeira, das respondidas")) == "1 de 1", "the tally should say 1 de 1")
+    check(not enabled(answer), "the answer field is still open after a right answer")
+    print("Enter judged série 1's first question; the hint, the verdict and the solution were read")
+
+    course.goto(1)
+    course.close_box(1)
+    check(course.ended() == 0, "closing the main page did not end the program with status 0")
+
+
 SCENARIOS = {
     "navigation": navigation,
     "sair": sair,
     "exercises-right": exercises_right,
     "exercises-mixed": exercises_mixed,
+    "practice": practice,
 }
 
 

@@ -1,0 +1,60 @@
+// The practice page's behaviour: a série of calculation questions, judged by
+// value and unit, with the tally of the séries and the worked solution.
+#pragma once
+
+#include "../exercise/practice.h"
+
+#include <QObject>
+#include <array>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+
+namespace Capacitores {
+
+class BevelPanel;
+class Page;
+
+class PracticeSession : public QObject {
+    Q_OBJECT
+public:
+    // Wires the built page's controls; the page owns the session.
+    static void attach(Page &page);
+    // The session of a practice page, or null.
+    static PracticeSession *of(const Page &page);
+
+    const Exercise::PracticeRun &run() const { return m_run; }
+
+    // Shows question 1 of the série, the tally back to nothing.
+    void startSeries(int series);
+    void nextQuestion();
+    void confirm();
+    void showSolution();
+
+private:
+    explicit PracticeSession(Page &page);
+
+    void startTypedSeries();
+    void showQuestion();
+    void showMessage(const QString &message);
+    void finishQuestion();
+    void showTally();
+
+    Page &m_page;
+    Exercise::PracticeRun m_run;
+    BevelPanel *m_message = nullptr;
+    BevelPanel *m_solution = nullptr;
+    QLineEdit *m_answer = nullptr;
+    QLineEdit *m_series = nullptr;
+    QLineEdit *m_tally = nullptr;
+    QAbstractButton *m_next = nullptr;
+    std::array<QLabel *, 3> m_questionLines {};
+    std::array<QLabel *, 3> m_solutionLines {};
+};
+
+// Breaks a text at blanks into lines no wider than `width` in the label's
+// font; what does not fit in `lines` lines is left on the last one.
+QStringList breakLines(const QString &text, const QLabel &label, int width, int lines);
+
+} // namespace Capacitores

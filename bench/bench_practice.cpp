@@ -1,0 +1,63 @@
+// How long practice takes: making a question of a série and judging a typed
+// answer to it. The target is 100 000 questions made and judged in under a
+// second.
+#include "exercise/practice.h"
+
+#include <QString>
+#include <benchmark/benchmark.h>
+
+using namespace Capacitores::Exercise;
+
+namespace {
+
+constexpr int questions = 100000;
+
+// Every question of a long run through séries, each answered as a student
+// might: a right result, a hint, another prefix, a wrong unit.
+void makeAndJudge(benchmark::State &state)
+{
+    const QString answers[] = {QStringLiteral("540,5 uC"), QStringLiteral("0.125"),
+        QStringLiteral("4,7e-6 F"), QStringLiteral("1.000 V")};
+    for (auto _ : state) {
+        int right = 0;
+        for (int i = 0; i < questions; ++i) {
+            const PracticeQuestion q =
+                practiceQuestion(firstSeries + i % lastSeries, i / lastSeries);
+            right += judgePractice(q, q.result).outcome == Outcome::Right;
+            benchmark::DoNotOptimize(judgePractice(q, answers[i % 4]));
+        }
+        if (right != questions)
+            state.SkipWithError("a question's own result was judged wrong");
+    }
+    state.SetItemsProcessed(state.iterations() * questions);
+}
+
+void makeOnly(benchmark::State &state)
+{
+    int i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(practiceQuestion(1234, i++));
+}
+
+void judgeOnly(benchmark::State &state)
+{
+    const QString typed = QStringLiteral("540.500 nC");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(judgeValue(typed, Quantity::Charge, 540.5e-6));
+}
+
+void judgeTenMegabytes(benchmark::State &state)
+{
+    const QString typed(10 * 1024 * 1024, u'9');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(judgeValue(typed, Quantity::Charge, 540.5e-6));
+}
+
+} // namespace
+
+BENCHMARK(makeAndJudge)->Unit(benchmark::kMillisecond);
+BENCHMARK(makeOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(judgeOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(judgeTenMegabytes)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,720 @@
+#include "practice.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Capacitores::Exercise {
+
+namespace {
+
+// Powers of ten by repeated multiplication, exact up to 1e22, so that every
+// build computes the same numbers.
+double powerOfTen(int exponent)
+{
+    double p = 1.0;
+    for (int i = 0; i < std::abs(exponent); ++i)
+        p *= 10.0;
+    return p;
+}
+
+// value × 10^exponent, dividing by an exact power where it is negative.
+double shifted(double value, int exponent)
+{
+    return exponent >= 0 ? value * powerOfTen(exponent) : value / powerOfTen(-exponent);
+}
+
+// |value| as digits × 10^exponent, the digits `significant` figures long.
+std::pair<long long, int> figures(double v, int significant)
+{
+    int magnitude = int(std::floor(std::log10(v)));
+    long long digits = std::llround(shifted(v, significant - 1 - magnitude));
+    if (double(digits) >= powerOfTen(significant)) {
+        ++magnitude;
+        digits = std::llround(shifted(v, significant - 1 - magnitude));
+    } else if (double(digits) < powerOfTen(significant - 1)) {
+        --magnitude;
+        digits = std::llround(shifted(v, significant - 1 - magnitude));
+    }
+    return {digits, magnitude - (significant - 1)};
+}
+
+// The value as it reads with `significant` figures.
+double rounded(double value, int significant)
+{
+    if (value == 0 || !std::isfinite(value))
+        return value;
+    const auto [digits, exponent] = figures(std::fabs(value), significant);
+    return std::copysign(shifted(double(digits), exponent), value);
+}
+
+struct Unit {
+    const char *symbol;
+    int exponent;
+    Quantity quantity;
+    const char *name; // as a question asks for it: "picofarads"
+};
+
+constexpr Unit pF {"pF", -12, Quantity::Capacitance, "picofarads"};
+constexpr Unit nF {"nF", -9, Quantity::Capacitance, "nanofarads"};
+constexpr Unit kpF {"kpF", -9, Quantity::Capacitance, "kpF (milhares de picofarads)"};
+constexpr Unit uF {"uF", -6, Quantity::Capacitance, "microfarads"};
+constexpr Unit mF {"mF", -3, Quantity::Capacitance, "milifarads"};
+constexpr Unit farad {"F", 0, Quantity::Capacitance, "farads"};
+constexpr Unit pC {"pC", -12, Quantity::Charge, "picocoulombs"};
+constexpr Unit nC {"nC", -9, Quantity::Charge, "nanocoulombs"};
+constexpr Unit uC {"uC", -6, Quantity::Charge, "microcoulombs"};
+constexpr Unit mC {"mC", -3, Quantity::Charge, "milicoulombs"};
+constexpr Unit coulomb {"C", 0, Quantity::Charge, "coulombs"};
+constexpr Unit mV {"mV", -3, Quantity::Voltage, "milivolts"};
+constexpr Unit volt {"V", 0, Quantity::Voltage, "volts"};
+
+constexpr std::array<const Unit *, 6> capacitanceUnits = {&pF, &nF, &kpF, &uF, &mF, &farad};
+
+// The E12 series, two digits.
+constexpr int e12[] = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
+
+// Supplies and capacitor ratings, in tenths of a volt.
+constexpr int voltages[] = {15, 30, 33, 50, 60, 90, 120, 150, 240, 480, 1100, 1270, 2200, 3800, 160,
+    250, 350, 500, 630, 1000, 1600, 2500, 4000, 6300, 10000};
+
+// The dielectric table of the theory pages, in tenths; a range has a step.
+struct Material {
+    const char *name;
+    int low, high, step;
+};
+constexpr Material materials[] = {
+    {"ar", 10, 10, 0},
+    {"baquelite", 40, 85, 5},
+    {"fibra de vidro", 55, 55, 0},
+    {"vidro", 80, 80, 0},
+    {"mica", 30, 80, 5},
+    {"cerâmica", 800, 1200, 50},
+    {"óleo", 20, 50, 5},
+    {"papel", 20, 60, 5},
+    {"porcelana", 40, 60, 5},
+    {"quartzo", 45, 50, 5},
+};
+
+// Plate distances: as written, and in centimetres for the formula.
+struct Distance {
+    const char *text;
+    double cm;
+};
+constexpr Distance distances[] = {
+    {"0,1 mm", 0.01},
+    {"0,2 mm", 0.02},
+    {"0,5 mm", 0.05},
+    {"1 mm", 0.1},
+    {"2 mm", 0.2},
+    {"5 mm", 0.5},
+    {"0,1 cm", 0.1},
+    {"0,2 cm", 0.2},
+    {"0,5 cm", 0.5},
+    {"1 cm", 1.0},
+};
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// A value in a unit: "4,7 uF". The numbers a question gives are shown in full.
+QString shown(double si, const Unit &unit, int significant = 6)
+{
+    return formatNumber(shifted(si, -unit.exponent), significant) + QLatin1Char(' ') +
+        u8(unit.symbol);
+}
+
+double e12Capacitance(PracticeRandom &random, int lowDecade, int highDecade)
+{
+    // Decade 0 is 10 … 82 pF, decade 8 is 1.000 … 8.200 uF.
+    const int decade = lowDecade + random.below(highDecade - lowDecade + 1);
+    return shifted(e12[random.below(12)], decade - 12);
+}
+
+double supplyVoltage(PracticeRandom &random)
+{
+    return voltages[random.below(int(std::size(voltages)))] / 10.0;
+}
+
+const Unit &naturalCapacitance(double farads)
+{
+    if (farads < 999.5e-12)
+        return pF;
+    if (farads < 999.5e-9)
+        return nF;
+    return uF;
+}
+
+const Unit &naturalCharge(double coulombs)
+{
+    if (coulombs < 999.5e-12)
+        return pC;
+    if (coulombs < 999.5e-9)
+        return nC;
+    if (coulombs < 999.5e-6)
+        return uC;
+    if (coulombs < 999.5e-3)
+        return mC;
+    return coulomb;
+}
+
+// How a question writes a capacitance: mostly as a technician would, now and
+// then as the course's questions do, in another prefix ("4.700 nF", "2 kpF",
+// "0,015 uF").
+const Unit &givenCapacitanceUnit(double farads, PracticeRandom &random)
+{
+    const Unit &natural = naturalCapacitance(farads);
+    if (!random.chance(30))
+        return natural;
+    std::array<const Unit *, 6> others {};
+    int count = 0;
+    for (const Unit *unit : {&pF, &nF, &kpF, &uF}) {
+        const double number = shifted(farads, -unit->exponent);
+        const bool readable = unit == &kpF ? number >= 0.9995 && number < 999.5
+                                           : number >= 0.000999 && number < 99999.5;
+        if (unit != &natural && readable)
+            others[size_t(count++)] = unit;
+    }
+    return count ? *others[size_t(random.below(count))] : natural;
+}
+
+// The unit a result is asked in: mostly the one that gives 1 … 999, now and
+// then the next smaller one or the course's kpF.
+const Unit &askedUnit(Quantity quantity, double si, PracticeRandom &random)
+{
+    switch (quantity) {
+    case Quantity::Capacitance: {
+        const Unit &natural = naturalCapacitance(si);
+        const int roll = random.below(100);
+        if (&natural == &nF && roll < 15)
+            return kpF;
+        const Unit &smaller = &natural == &uF ? nF : &natural == &nF ? pF : natural;
+        if (roll >= 80 && shifted(si, -smaller.exponent) < 9999.5)
+            return smaller;
+        return natural;
+    }
+    case Quantity::Charge: {
+        const Unit &natural = naturalCharge(si);
+        const Unit &smaller = &natural == &coulomb ? mC
+            : &natural == &mC                      ? uC
+            : &natural == &uC                      ? nC
+            : &natural == &nC                      ? pC
+                                                   : natural;
+        if (random.chance(20) && shifted(si, -smaller.exponent) < 9999.5)
+            return smaller;
+        return natural;
+    }
+    case Quantity::Voltage:
+        if (si < 0.9995 || (si < 10 && random.chance(20)))
+            return mV;
+        return volt;
+    case Quantity::Number:
+        break;
+    }
+    return volt;
+}
+
+// Sets what the answer is and how the result is written.
+void settle(PracticeQuestion &q, const Unit *unit, double answer)
+{
+    q.answer = answer;
+    if (unit) {
+        q.quantity = unit->quantity;
+        q.unit = u8(unit->symbol);
+        q.result = shown(answer, *unit, 4);
+    } else {
+        q.quantity = Quantity::Number;
+        q.unit.clear();
+        q.result = formatNumber(answer, 4);
+    }
+}
+
+QString askedIn(const Unit &unit)
+{
+    return QStringLiteral(" (resposta em %1)").arg(u8(unit.symbol));
+}
+
+// "C1 = 680 nF, C2 = 2 kpF e C3 = 0,015 uF"
+QString capacitorList(const QStringList &values)
+{
+    QStringList named;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        named << QStringLiteral("C%1 = %2").arg(i + 1).arg(values[i]);
+    const QString last = named.takeLast();
+    return named.join(QStringLiteral(", ")) + QStringLiteral(" e ") + last;
+}
+
+struct Association {
+    QList<double> farads;
+    QStringList given; // as the question writes them
+    double parallel = 0;
+    double series = 0;
+};
+
+Association association(PracticeRandom &random)
+{
+    Association a;
+    const int count = 2 + random.below(3);
+    const int decade = random.below(8);
+    double reciprocal = 0;
+    for (int i = 0; i < count; ++i) {
+        const double c = e12Capacitance(random, std::max(0, decade - 1), decade + 1);
+        a.farads << c;
+        a.given << shown(c, givenCapacitanceUnit(c, random));
+        a.parallel += c;
+        reciprocal += 1.0 / c;
+    }
+    a.series = 1.0 / reciprocal;
+    return a;
+}
+
+// "1/CT = 1/C1 + 1/C2 + 1/C3"
+QString reciprocalFormula(qsizetype count)
+{
+    QString f = QStringLiteral("1/CT = ");
+    for (qsizetype i = 0; i < count; ++i)
+        f += (i ? QStringLiteral(" + ") : QString()) + QStringLiteral("1/C%1").arg(i + 1);
+    return f;
+}
+
+PracticeQuestion chargeQuestion(PracticeRandom &random)
+{
+    PracticeQuestion q;
+    const double c = e12Capacitance(random, 0, 8);
+    const double v = supplyVoltage(random);
+    const QString cText = shown(c, givenCapacitanceUnit(c, random));
+    const QString vText = shown(v, volt);
+    const Unit &unit = askedUnit(Quantity::Charge, c * v, random);
+    settle(q, &unit, c * v);
+    q.text = QStringLiteral("Um capacitor de %1 foi submetido a uma tensão de %2. "
+                            "Qual a carga adquirida pelo mesmo?")
+                 .arg(cText, vText) +
+        askedIn(unit);
+    q.solution = QStringLiteral("Q = C · V = %1 × %2 = %3").arg(cText, vText, q.result);
+    return q;
+}
+
+PracticeQuestion capacitanceQuestion(PracticeRandom &random)
+{
+    PracticeQuestion q;
+    const double c = e12Capacitance(random, 0, 8);
+    const double v = supplyVoltage(random);
+    const double charge = c * v;
+    const QString qText = shown(charge, naturalCharge(charge));
+    const QString vText = shown(v, volt);
+    const Unit &unit = askedUnit(Quantity::Capacitance, c, random);
+    settle(q, &unit, charge / v);
+    q.text = QStringLiteral("Um capacitor, ao ser submetido a uma tensão de %1, adquiriu uma "
+                            "carga de %2. Qual é a capacitância desse capacitor?")
+                 .arg(vText, qText) +
+        askedIn(unit);
+    q.solution = QStringLiteral("C = Q / V = %1 / %2 = %3").arg(qText, vText, q.result);
+    return q;
+}
+
+PracticeQuestion voltageQuestion(PracticeRandom &random)
+{
+    PracticeQuestion q;
+    const double c = e12Capacitance(random, 0, 8);
+    const double v = supplyVoltage(random);
+    const double charge = c * v;
+    const QString cText = shown(c, givenCapacitanceUnit(c, random));
+    const QString qText = shown(charge, naturalCharge(charge));
+    const Unit &unit = askedUnit(Quantity::Voltage, v, random);
+    settle(q, &unit, charge / c);
+    q.text = QStringLiteral("Um capacitor de %1 adquiriu uma carga de %2. "
+                            "A que tensão o mesmo foi submetido?")
+                 .arg(cText, qText) +
+        askedIn(unit);
+    q.solution = QStringLiteral("V = Q / C = %1 / %2 = %3").arg(qText, cText, q.result);
+    return q;
+}
+
+PracticeQuestion conversionQuestion(PracticeRandom &random)
+{
+    PracticeQuestion q;
+    const double c = e12Capacitance(random, 0, 9);
+    // From a unit the value reads well in, to any other that does not make
+    // it absurd.
+    std::array<const Unit *, 6> from {}, to {};
+    int fromCount = 0;
+    for (const Unit *unit : capacitanceUnits) {
+        const double number = shifted(c, -unit->exponent);
+        if (number >= 0.000999 && number < 99999.5 && (unit != &kpF || number >= 0.9995))
+            from[size_t(fromCount++)] = unit;
+    }
+    const Unit &source = *from[size_t(random.below(fromCount))];
+    int toCount = 0;
+    for (const Unit *unit : capacitanceUnits) {
+        const double number = shifted(c, -unit->exponent);
+        if (unit != &source && number >= 0.9e-6 && number < 1.1e9 &&
+            (unit != &kpF || number >= 0.9995))
+            to[size_t(toCount++)] = unit;
+    }
+    const Unit &target = *to[size_t(random.below(toCount))];
+    const QString given = shown(c, source);
+    settle(q, &target, c);
+    q.result = shown(c, target); // in full: a conversion is exact
+    q.text = QStringLiteral("Quanto vale %1 em %2?").arg(given, u8(target.name)) + askedIn(target);
+
+    const Unit &big = source.exponent >= target.exponent ? source : target;
+    const Unit &small = &big == &source ? target : source;
+    const QString number = formatNumber(shifted(c, -source.exponent), 6);
+    if (big.exponent == small.exponent) {
+        q.solution = QStringLiteral("1 %1 = 1 %2, então %3 = %4")
+                         .arg(u8(big.symbol), u8(small.symbol), given, q.result);
+    } else {
+        const QString ratio = formatNumber(powerOfTen(big.exponent - small.exponent), 15);
+        q.solution = QStringLiteral("1 %1 = %2 %3, então %4 = %5 %6 %2 %7 = %8")
+                         .arg(u8(big.symbol), ratio, u8(small.symbol), given, number,
+                             &big == &source ? QStringLiteral("×") : QStringLiteral("÷"),
+                             u8(target.symbol), q.result);
+    }
+    return q;
+}
+
+PracticeQuestion parallelQuestion(PracticeRandom &random)
+{
+    PracticeQuestion q;
+    const Association a = association(random);
+    const Unit &unit = askedUnit(Quantity::Capacitance, a.parallel, random);
+    settle(q, &unit, a.parallel);
+    q.text = QStringLiteral("Os capacitores %1 são associados em paralelo. "
+                            "Qual é a capacitância total?")
+                 .arg(capacitorList(a.given)) +
+        askedIn(unit);
+    QStringList names, inUnit;
+    for (qsizetype i = 0; i < a.farads.size(); ++i) {
+        names << QStringLiteral("C%1").arg(i + 1);
+        inUnit << shown(a.farads[i], unit);
+    }
+    q.solution = QStringLiteral("CT = %1 = %2")
+                     .arg(names.join(QStringLiteral(" + ")), a.given.join(QStringLiteral(" + ")));
+    if (inUnit != a.given)
+        q.solution += QStringLiteral(" = ") + inUnit.join(QStringLiteral(" + "));
+    q.solution += QStringLiteral(" = ") + q.result;
+    return q;
+}
+
+// "Em nF: 1/CT = 1/20 + 1/0,012 + 1/22 = 83,41; CT = 1 / 83,41 = 0,01199 nF"
+QString seriesTotal(const Association &a, const Unit &unit)
+{
+    QStringList terms;
+    double sum = 0;
+    for (const double c : a.farads) {
+        const double number = shifted(c, -unit.exponent);
+        terms << QStringLiteral("1/") + formatNumber(number, 6);
+        sum += 1.0 / number;
+    }
+    return QStringLiteral("Em %1: 1/CT = %2 = %3; CT = 1 / %3 = %4")
+        .arg(u8(unit.symbol), terms.join(QStringLiteral(" + ")), formatNumber(sum, 4),
+            shown(a.series, unit, 4));
+}
+
+PracticeQuestion seriesQuestion(PracticeRandom &random)
+{
+    PracticeQuestion q;
+    const Association a = association(random);
+    const Unit &unit = askedUnit(Quantity::Capacitance, a.series, random);
+    settle(q, &unit, a.series);
+    q.text = QStringLiteral("Os capacitores %1 são associados em série. "
+                            "Qual é a capacitância total?")
+                 .arg(capacitorList(a.given)) +
+        askedIn(unit);
+    q.solution = seriesTotal(a, unit);
+    return q;
+}
+
+PracticeQuestion seriesChargeQuestion(PracticeRandom &random)
+{
+    PracticeQuestion q;
+    const Association a = association(random);
+    const double v = supplyVoltage(random);
+    const double charge = a.series * v;
+    const Unit &unit = askedUnit(Quantity::Charge, charge, random);
+    settle(q, &unit, charge);
+    const QString vText = shown(v, volt);
+    const QString total = shown(a.series, naturalCapacitance(a.series), 4);
+    q.text = QStringLiteral("Os capacitores %1 são associados em série e submetidos a uma "
+                            "tensão de %2. Qual é a carga total?")
+                 .arg(capacitorList(a.given), vText) +
+        askedIn(unit);
+    q.solution = QStringLiteral("%1, CT = %2; QT = CT · V = %2 × %3 = %4")
+                     .arg(reciprocalFormula(a.farads.size()), total, vText, q.result);
+    return q;
+}
+
+PracticeQuestion seriesVoltageQuestion(PracticeRandom &random)
+{
+    PracticeQuestion q;
+    const Association a = association(random);
+    const double v = supplyVoltage(random);
+    const int which = random.below(int(a.farads.size()));
+    const double charge = a.series * v;
+    const double answer = charge / a.farads[which];
+    const Unit &unit = askedUnit(Quantity::Voltage, answer, random);
+    settle(q, &unit, answer);
+    const QString vText = shown(v, volt);
+    const QString name = QStringLiteral("C%1").arg(which + 1);
+    q.text = QStringLiteral("Os capacitores %1 são associados em série e submetidos a uma "
+                            "tensão de %2. Qual é a tensão sobre %3?")
+                 .arg(capacitorList(a.given), vText, name) +
+        askedIn(unit);
+    const QString total = shown(a.series, naturalCapacitance(a.series), 4);
+    const QString qText = shown(charge, naturalCharge(charge), 4);
+    q.solution = QStringLiteral("%1, CT = %2; Q = CT · V = %2 × %3 = %4; "
+                                "V%5 = Q / %5 = %4 / %6 = %7")
+                     .arg(reciprocalFormula(a.farads.size()), total, vText, qText, name,
+                         a.given[which], q.result);
+    return q;
+}
+
+// A plate capacitor as both plate questions give it.
+struct Plates {
+    int count;
+    int width, height; // cm
+    Distance distance;
+    int area() const { return width * height; }
+    QString text() const
+    {
+        return QStringLiteral("%1 placas de %2 cm x %3 cm, separadas por %4")
+            .arg(count)
+            .arg(width)
+            .arg(height)
+            .arg(u8(distance.text));
+    }
+    // The first steps of both solutions: area and distance in centimetres.
+    QString steps() const
+    {
+        QString s = QStringLiteral("A = %1 × %2 = %3 cm²; ").arg(width).arg(height).arg(area());
+        const QString cm = formatNumber(distance.cm, 6) + QStringLiteral(" cm");
+        if (cm != u8(distance.text))
+            s += QStringLiteral("d = %1 = %2; ").arg(u8(distance.text), cm);
+        return s;
+    }
+};
+
+Plates plates(PracticeRandom &random)
+{
+    return {2 + random.below(9), 1 + random.below(20), 1 + random.below(20),
+        distances[random.below(int(std::size(distances)))]};
+}
+
+// A material of the table and the K the question uses (tenths).
+std::pair<const Material *, int> dielectric(PracticeRandom &random)
+{
+    const Material &m = materials[random.below(int(std::size(materials)))];
+    const int k = m.step ? m.low + m.step * random.below((m.high - m.low) / m.step + 1) : m.low;
+    return {&m, k};
+}
+
+// C in picofarads by the course's formula.
+double plateFormula(const Plates &p, double k)
+{
+    return 0.0885 * p.area() * k * (p.count - 1) / p.distance.cm;
+}
+
+PracticeQuestion plateCapacitanceQuestion(PracticeRandom &random)
+{
+    PracticeQuestion q;
+    const Plates p = plates(random);
+    const auto [material, tenths] = dielectric(random);
+    const double k = tenths / 10.0;
+    const QString kText = formatNumber(k, 6);
+    const double picofarads = plateFormula(p, k);
+    const Unit &unit = askedUnit(Quantity::Capacitance, picofarads * 1e-12, random);
+    settle(q, &unit, picofarads * 1e-12);
+    // A material of one value is looked up in the table; a range needs its K.
+    const QString dielectricText = material->step
+        ? QStringLiteral("%1 (K = %2)").arg(u8(material->name), kText)
+        : u8(material->name);
+    q.text = QStringLiteral("Um capacitor tem %1, com dielétrico de %2. "
+                            "Qual é a sua capacitância?")
+                 .arg(p.text(), dielectricText) +
+        askedIn(unit);
+    q.solution = p.steps() +
+        QStringLiteral("K = %1; C = 0,0885 × A × K × (N - 1) / d = 0,0885 × %2 × %1 × %3 / %4 = %5")
+            .arg(kText)
+            .arg(p.area())
+            .arg(p.count - 1)
+            .arg(formatNumber(p.distance.cm, 6), shown(picofarads * 1e-12, pF, 4));
+    if (&unit != &pF)
+        q.solution += QStringLiteral(" = ") + q.result;
+    return q;
+}
+
+PracticeQuestion plateConstantQuestion(PracticeRandom &random)
+{
+    PracticeQuestion q;
+    const Plates p = plates(random);
+    const int tenths = dielectric(random).second;
+    // The capacitance as a meter would read it, three digits; K comes from
+    // that reading.
+    const double exact = plateFormula(p, tenths / 10.0) * 1e-12;
+    const Unit &given = naturalCapacitance(exact);
+    const double reading = shifted(rounded(shifted(exact, -given.exponent), 3), given.exponent);
+    const double picofarads = reading * 1e12;
+    const double k = picofarads * p.distance.cm / (0.0885 * p.area() * (p.count - 1));
+    settle(q, nullptr, k);
+    const QString cText = shown(reading, given);
+    q.text = QStringLiteral("Um capacitor de %1, tem capacitância de %2. "
+                            "Qual é a constante dielétrica (K) do seu dielétrico?")
+                 .arg(p.text(), cText) +
+        QStringLiteral(" (resposta sem unidade)");
+    QString c = formatNumber(picofarads, 6);
+    if (&given != &pF)
+        q.solution = QStringLiteral("C = %1 = %2 pF; ").arg(cText, c);
+    q.solution += p.steps() +
+        QStringLiteral("K = C · d / (0,0885 × A × (N - 1)) = %1 × %2 / (0,0885 × %3 × %4) = %5")
+            .arg(c, formatNumber(p.distance.cm, 6))
+            .arg(p.area())
+            .arg(p.count - 1)
+            .arg(q.result);
+    return q;
+}
+
+} // namespace
+
+QString formatNumber(double value, int significant)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("?");
+    if (value == 0)
+        return QStringLiteral("0");
+    const bool negative = value < 0;
+    const auto [digits, exponent] = figures(std::fabs(value), significant);
+    QString d = QString::number(digits);
+    QString integer, fraction;
+    if (exponent >= 0) {
+        integer = d + QString(exponent, u'0');
+    } else {
+        const int places = -exponent;
+        if (d.size() <= places)
+            d.prepend(QString(places - d.size() + 1, u'0'));
+        integer = d.left(d.size() - places);
+        fraction = d.right(places);
+        while (fraction.endsWith(u'0'))
+            fraction.chop(1);
+    }
+    for (qsizetype at = integer.size() - 3; at > 0; at -= 3)
+        integer.insert(at, u'.');
+    QString text = negative ? QStringLiteral("-") : QString();
+    text += integer;
+    if (!fraction.isEmpty())
+        text += u',' + fraction;
+    return text;
+}
+
+PracticeQuestion practiceQuestion(int series, int index)
+{
+    series = std::clamp(series, firstSeries, lastSeries);
+    index = std::max(index, 0);
+    // Every ten questions of a série hold each kind once, in an order of
+    // their own.
+    const std::uint64_t seriesBits = std::uint64_t(series) << 32;
+    PracticeRandom order(~(seriesBits | std::uint32_t(index / practiceKindCount)));
+    std::array<int, practiceKindCount> kinds {};
+    for (int i = 0; i < practiceKindCount; ++i)
+        kinds[size_t(i)] = i;
+    for (int i = practiceKindCount - 1; i > 0; --i)
+        std::swap(kinds[size_t(i)], kinds[size_t(order.below(i + 1))]);
+    const auto kind = PracticeKind(kinds[size_t(index % practiceKindCount)]);
+
+    PracticeRandom random(seriesBits | std::uint32_t(index));
+    PracticeQuestion q;
+    switch (kind) {
+    case PracticeKind::Charge:
+        q = chargeQuestion(random);
+        break;
+    case PracticeKind::Capacitance:
+        q = capacitanceQuestion(random);
+        break;
+    case PracticeKind::Voltage:
+        q = voltageQuestion(random);
+        break;
+    case PracticeKind::Conversion:
+        q = conversionQuestion(random);
+        break;
+    case PracticeKind::Parallel:
+        q = parallelQuestion(random);
+        break;
+    case PracticeKind::Series:
+        q = seriesQuestion(random);
+        break;
+    case PracticeKind::SeriesCharge:
+        q = seriesChargeQuestion(random);
+        break;
+    case PracticeKind::SeriesVoltage:
+        q = seriesVoltageQuestion(random);
+        break;
+    case PracticeKind::PlateCapacitance:
+        q = plateCapacitanceQuestion(random);
+        break;
+    case PracticeKind::PlateConstant:
+        q = plateConstantQuestion(random);
+        break;
+    }
+    q.kind = kind;
+    return q;
+}
+
+ValueVerdict judgePractice(const PracticeQuestion &question, QStringView typed)
+{
+    return judgeValue(typed, question.quantity, question.answer);
+}
+
+void PracticeRun::start(int series)
+{
+    m_series = std::clamp(series, firstSeries, lastSeries);
+    m_index = -1;
+    m_rightFirst = 0;
+    m_answered = 0;
+    next();
+}
+
+void PracticeRun::next()
+{
+    ++m_index;
+    m_question = practiceQuestion(m_series, m_index);
+    m_triesUsed = 0;
+    m_done = false;
+}
+
+PracticeRun::Said PracticeRun::answer(QStringView typed)
+{
+    if (m_done)
+        return {Step::Ignored, QString()};
+    const ValueVerdict verdict = judgePractice(m_question, typed);
+    if (!countsAsTry(verdict.outcome))
+        return {Step::Hint, verdict.hint};
+    ++m_triesUsed;
+    const QString wrong = QStringLiteral("ERRADO... ");
+    if (verdict.outcome == Outcome::Right) {
+        m_done = true;
+        ++m_answered;
+        m_rightFirst += m_triesUsed == 1;
+        return {Step::Right, QStringLiteral("CORRETO!!!")};
+    }
+    if (m_triesUsed < tries) {
+        return {Step::TryAgain,
+            wrong + (verdict.hint.isEmpty() ? QStringLiteral("Tente mais uma vez") : verdict.hint)};
+    }
+    m_done = true;
+    ++m_answered;
+    return {Step::Wrong, wrong + QStringLiteral("A resposta correta é ") + m_question.result};
+}
+
+PracticeRun::Said PracticeRun::reveal()
+{
+    if (m_done)
+        return {Step::Ignored, QString()};
+    // Seeing the solution first ends the question as not right.
+    m_done = true;
+    ++m_answered;
+    return {Step::Revealed, QStringLiteral("A resposta correta é ") + m_question.result};
+}
+
+} // namespace Capacitores::Exercise
