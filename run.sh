@@ -10,7 +10,7 @@ build_course build -- capacitores capacitores-gallery
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display: rendering every page to PNG instead (capacitores-gallery)."
     where=$(./build/capacitores-gallery --out gallery)
-    echo "The pages are in $where/Form1.png … Form40.png"
+    echo "The pages are in $where (Form1.png, Form2.png …)"
     exit 0
 fi
 exec ./build/capacitores

@@ -25,6 +25,7 @@ constexpr const PageDef *pageTable[Course::pageCount] = {
     &Pages::form26, &Pages::form27, &Pages::form28, &Pages::form29, &Pages::form30,
     &Pages::form31, &Pages::form32, &Pages::form33, &Pages::form34, &Pages::form35,
     &Pages::form36, &Pages::form37, &Pages::form38, &Pages::form39, &Pages::form40,
+    &Pages::form41, &Pages::form42, &Pages::form43,
     &Pages::form44,
 };
 // clang-format on

@@ -21,7 +21,9 @@ class Course : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int pageCount = 41;
+    // The forty pages of the course, the three of the laboratory, then the
+    // practice page.
+    static constexpr int pageCount = 44;
 
     Course();
     ~Course() override;

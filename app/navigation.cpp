@@ -13,6 +13,7 @@ constexpr Route table[] = {
     {1, "BitBtn2", 3},
     {1, "BitBtn3", 40},
     {1, "BitBtn4", closeMainPage},
+    {1, "BitBtn5", 41},
     {1, "BitBtn6", Pages::practicePage},
     {2, "BitBtn1", 1},
     // Numbered theory pages: SEGUE, RETORNA, INÍCIO
@@ -59,6 +60,10 @@ constexpr Route table[] = {
     {37, "BitBtn1", 38}, {37, "BitBtn2", 1},
     {38, "BitBtn1", 39}, {38, "BitBtn2", 1},
     {39, "BitBtn1", 1},
+    // Laboratory: SEGUE, RETORNA, INÍCIO
+    {41, "BitBtn1", 42}, {41, "BitBtn3", 1},
+    {42, "BitBtn1", 43}, {42, "BitBtn2", 41}, {42, "BitBtn3", 1},
+    {43, "BitBtn2", 42}, {43, "BitBtn3", 1},
     // Practice
     {Pages::practicePage, "BitBtn2", 1},
 };

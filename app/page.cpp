@@ -3,6 +3,7 @@
 #include "builder.h"
 #include "choicepage.h"
 #include "course.h"
+#include "labpage.h"
 #include "resultpage.h"
 #include "theorypage.h"
 #include "topicpage.h"
@@ -162,6 +163,9 @@ std::unique_ptr<Page> createPage(const PageDef &definition, Course &course)
             },
             [&](const ResultCount &result) -> Made {
                 return std::make_unique<ResultPage>(definition, result, course);
+            },
+            [&](const LabBench &bench) -> Made {
+                return std::make_unique<LabPage>(definition, bench, course);
             },
         },
         definition.family);

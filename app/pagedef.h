@@ -172,6 +172,41 @@ struct TypedQuestion {
     const char *wrongMessage = "";
 };
 
+// --- Laboratory pages ----------------------------------------------------
+
+// What the student sets on a laboratory page, and the drawings that follow.
+enum class Instrument : quint8 {
+    Slider,  // horizontal slider over `positions` steps; arrows move it
+    List,    // drop-down list; the page fills in its items
+    Choice,  // one option button of a group: the options sharing a parent
+    Drawing, // a picture the program paints
+};
+
+enum class Drawing : quint8 { None, Plates, Circuit, Plot, Association };
+
+struct LabControl {
+    Instrument kind;
+    const char *name;      // objectName ("Slider1", "ComboBox1", "RadioButton1")
+    const char *text = ""; // accessible name: the quantity; options: their caption
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    const char *reading = nullptr; // label of the table that shows "quantity: value unit"
+    const char *parent = nullptr;  // panel of the table that holds it
+    int positions = 0;             // sliders: number of steps
+    int initial = 0;               // sliders: starting step; options: 1 where chosen
+    Drawing drawing = Drawing::None;
+    int tab = 0; // place in the keyboard order; 0 takes no focus
+};
+
+// A laboratory page: the bar of the theory pages, its counter reading
+// "L1/3" …, and the instruments of its table.
+struct LabBench {
+    TheoryBar bar;
+    std::span<const LabControl> instruments{};
+};
+
 // The final result: a button that writes the number of right answers so far
 // into a field. Both are rows of the page's own table.
 struct ResultCount {
@@ -182,7 +217,7 @@ struct ResultCount {
 // Every family has its page class; the course picks it by this type, and a
 // family added here without a class does not compile.
 using FamilyData = std::variant<std::monostate, TheoryBar, TopicBack, TrueFalseQuestion,
-                                ChoiceQuestion, TypedQuestion, ResultCount>;
+                                ChoiceQuestion, TypedQuestion, ResultCount, LabBench>;
 
 struct PageDef {
     PageSpec page;

@@ -20,7 +20,7 @@ namespace {
 const std::vector<int> &walk()
 {
     static const std::vector<int> order = [] {
-        std::vector<int> o = {1, 2};
+        std::vector<int> o = {1, 2, 41, 42, 43};
         for (int n = 3; n <= 18; ++n)
             o.push_back(n);
         o.push_back(40);

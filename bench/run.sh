@@ -12,7 +12,7 @@ runs=${1:-21}
 ensure_packages "${capacitores_packages[@]}" "${capacitores_bench_packages[@]}"
 build_course build -DCAPACITORES_BENCH=ON -- capacitores capacitores-emptywindow \
     capacitores-headingwindow capacitores-startup capacitores-bench-pages bench_judging \
-    bench_practice >/dev/null
+    bench_practice capacitores-bench-lab >/dev/null
 
 # A private X server with a window manager for start-up, as on a desktop.
 trap stop_display EXIT
@@ -46,6 +46,11 @@ echo "== Practice: making and judging questions (Google Benchmark)"
 practice=$(./build/bench/bench_practice 2>/dev/null | sed -n '/^Benchmark/,$p')
 echo "$practice"
 practice_ms=$(echo "$practice" | awk '$1 ~ /^makeAndJudge/ { print $2; exit }')
+
+echo
+echo "== Laboratory: the charging page while its curve runs (Google Benchmark)"
+./build/bench/capacitores-bench-lab 2>/dev/null | sed -n '/^Benchmark/,$p'
+echo "targets: a frame of the plot under 4 ms; at most 15 % of one core while it runs"
 
 echo
 echo "== Page and practice figures against their targets"

@@ -45,11 +45,15 @@ extern const PageDef form37;
 extern const PageDef form38;
 extern const PageDef form39;
 extern const PageDef form40;
+// The laboratory.
+extern const PageDef form41;
+extern const PageDef form42;
+extern const PageDef form43;
 // Practice: calculation questions without end, after the pages above.
 extern const PageDef form44;
 
 // The practice page's place in the catalogue: every reference to it goes
 // through this number.
-inline constexpr int practicePage = 41;
+inline constexpr int practicePage = 44;
 
 } // namespace Capacitores::Pages

@@ -12,7 +12,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,6 +27,8 @@ namespace {
 
 constexpr int firstQuestion = 19;
 constexpr int lastQuestion = 38;
+constexpr int firstLab = 41;
+constexpr int lastLab = 43;
 
 QString message(const Page *page)
 {
@@ -141,6 +145,24 @@ void MonkeyTest::checkCourse(Course &course, const char *when)
                         where + QStringLiteral(": %1 is open after judging").arg(w->objectName())));
     }
     QCOMPARE(total, right);
+
+    // Whatever the sliders were set to, the laboratory shows numbers: no
+    // NaN, no infinity, no negative time constant.
+    for (int n = firstLab; n <= lastLab; ++n) {
+        for (const QLabel *label : course.buildPage(n)->findChildren<QLabel *>()) {
+            const QString text = label->text();
+            static const QRegularExpression notANumber(QStringLiteral("\\b(nan|inf)\\b"),
+                                                       QRegularExpression::CaseInsensitiveOption);
+            const bool broken = text.contains(QLatin1Char('?')) || text.contains(notANumber)
+                || (text.startsWith(QLatin1String("Constante de tempo"))
+                    && text.contains(QChar(0x2212)));
+            QVERIFY2(!broken,
+                     qPrintable(QStringLiteral("%1, Form%2: %3 reads \"%4\"")
+                                    .arg(QLatin1String(when))
+                                    .arg(n)
+                                    .arg(label->objectName(), text)));
+        }
+    }
 
     // Practice: its tally agrees with itself, its answer field is open
     // exactly while the question is, and the solution shows once it is done.

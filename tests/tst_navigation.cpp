@@ -55,6 +55,7 @@ void NavigationTest::buttonShowsPage_data()
     row(1, "BitBtn2", "Teoria", 3);
     row(1, "BitBtn3", "Exercícios", 40);
     row(1, "BitBtn4", "Sair", endsProgram);
+    row(1, "BitBtn5", "Laboratório", 41);
     row(1, "BitBtn6", "Prática", Pages::practicePage);
     row(2, "BitBtn1", "Retorna", 1);
     row(3, "BitBtn1", "SEGUE", 4);
@@ -79,6 +80,13 @@ void NavigationTest::buttonShowsPage_data()
         row(n, "BitBtn2", "INÍCIO", 1);
     }
     row(39, "BitBtn1", "INÍCIO", 1);
+    row(41, "BitBtn1", "SEGUE", 42);
+    row(41, "BitBtn3", "INÍCIO", 1);
+    row(42, "BitBtn1", "SEGUE", 43);
+    row(42, "BitBtn2", "RETORNA", 41);
+    row(42, "BitBtn3", "INÍCIO", 1);
+    row(43, "BitBtn2", "RETORNA", 42);
+    row(43, "BitBtn3", "INÍCIO", 1);
     row(Pages::practicePage, "BitBtn2", "INÍCIO", 1);
 }
 
@@ -135,6 +143,9 @@ void NavigationTest::everyButtonIsListed()
                 continue;
             // The practice page's own buttons ask and judge; only "INÍCIO" moves.
             if (n == Pages::practicePage && name != QLatin1String("BitBtn2"))
+                continue;
+            // "PAUSA" and "RECOMEÇA" drive the charging experiment.
+            if (n == 42 && (name == QLatin1String("BitBtn4") || name == QLatin1String("BitBtn5")))
                 continue;
             ++navigating;
             const auto listed =
@@ -215,8 +226,13 @@ void NavigationTest::firstFocus_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("caption");
     for (int n = 1; n <= Course::pageCount; ++n) {
-        // The practice page opens in its answer field.
+        // The practice page opens in its answer field, the laboratory pages
+        // on their first setting.
         const char *button = n == 39 ? "BitBtn2" : n == Pages::practicePage ? "Edit1" : "BitBtn1";
+        if (n == 41)
+            button = "ComboBox1";
+        else if (n == 42 || n == 43)
+            button = "Slider1";
         const char *caption = "";
         if (n == 1)
             caption = "Créditos";

@@ -127,13 +127,45 @@ void PageTablesTest::everyRowIsBuilt()
         // A page with handlers of its own writes the texts its table leaves
         // empty (a question, a read-out) as soon as it is built.
         const bool written = def.connect && !*c.text;
-        if (c.kind != Kind::Picture && !written && shown != text(c.text))
-            problems << QStringLiteral("%1: shows \"%2\", the table says \"%3\"")
-                            .arg(name, shown, text(c.text));
-        if (!written && w->accessibleName() != accessibleNameOf(c))
-            problems << QStringLiteral("%1: accessible name \"%2\"").arg(name, w->accessibleName());
+        // A laboratory read-out holds its quantity ("Tensão:") and the page
+        // writes the value after it, for the eye and the screen reader alike.
+        const bool readOut = std::holds_alternative<LabBench>(def.family) && c.kind == Kind::Label
+            && text(c.text).endsWith(QLatin1Char(':'));
+        if (readOut) {
+            if (!shown.startsWith(text(c.text) + QLatin1Char(' ')) || w->accessibleName() != shown)
+                problems << QStringLiteral("%1: reads \"%2\" (\"%3\" to a screen reader)")
+                                .arg(name, shown, w->accessibleName());
+        } else {
+            if (c.kind != Kind::Picture && !written && shown != text(c.text))
+                problems << QStringLiteral("%1: shows \"%2\", the table says \"%3\"")
+                                .arg(name, shown, text(c.text));
+            if (!written && w->accessibleName() != accessibleNameOf(c))
+                problems
+                    << QStringLiteral("%1: accessible name \"%2\"").arg(name, w->accessibleName());
+        }
         if (w->isEnabled() != c.enabled || w->isHidden() == c.visible)
             problems << QStringLiteral("%1: enabled or shown other than the table says").arg(name);
+    }
+    // The instruments of a laboratory bench: a second table of the page.
+    if (const auto *bench = std::get_if<LabBench>(&def.family)) {
+        for (const LabControl &c : bench->instruments) {
+            const QString name = QLatin1String(c.name);
+            const QList<QWidget *> found = page->findChildren<QWidget *>(name);
+            if (found.size() != 1) {
+                problems
+                    << QStringLiteral("%1: %2 widgets of this name").arg(name).arg(found.size());
+                continue;
+            }
+            const QWidget *w = found.constFirst();
+            const QString holderName = c.parent ? QLatin1String(c.parent) : page->objectName();
+            if (w->parentWidget()->objectName() != holderName)
+                problems << QStringLiteral("%1: held by %2, not %3")
+                                .arg(name, w->parentWidget()->objectName(), holderName);
+            if (w->geometry() != QRect(c.x, c.y, c.w, c.h))
+                problems << QStringLiteral("%1: not where the bench puts it").arg(name);
+            if (w->accessibleName().isEmpty())
+                problems << QStringLiteral("%1: no accessible name").arg(name);
+        }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }

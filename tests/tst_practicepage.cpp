@@ -320,8 +320,8 @@ private Q_SLOTS:
         QCOMPARE(button->geometry(), QRect(16, 264, 80, 25));
         QCOMPARE(button->font().pixelSize(), 13);
         QVERIFY(button->font().bold());
-        // In the keyboard order after "Exercícios", before "Sair".
-        QCOMPARE(main->control("BitBtn3")->nextInFocusChain(), button);
+        // In the keyboard order after "Exercícios" and "Laboratório", before "Sair".
+        QCOMPARE(main->control("BitBtn5")->nextInFocusChain(), button);
         QCOMPARE(button->nextInFocusChain(), main->control("BitBtn4"));
     }
 

@@ -19,12 +19,12 @@
 
 namespace {
 
-// The order in which a student meets the pages: menu, credits, the theory
-// course with its topic pages, the instructions, the questions, the result,
-// then practice.
+// The order in which a student meets the pages: menu, credits, the
+// laboratory, the theory course with its topic pages, the instructions, the
+// questions, the result, then practice.
 QList<int> studentOrder()
 {
-    QList<int> order = {1, 2};
+    QList<int> order = {1, 2, 41, 42, 43};
     for (int n = 3; n <= 18; ++n)
         order << n;
     order << 40;

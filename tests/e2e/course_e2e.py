@@ -58,6 +58,9 @@ CAPTIONS = {
     **{n: "Questões de resposta direta" for n in range(29, 39)},
     39: "Resultado final",
     40: "Instruções ",
+    41: "Capacitor de placas",
+    42: "Carga e descarga",
+    43: "Associação",
     PRACTICE: "Prática",
 }
 
@@ -66,7 +69,8 @@ SAIR = (1, "Sair", None)
 
 # Every navigation button: (page, what the button says, page it shows).
 ROUTES = [
-    (1, "Créditos", 2), (1, "Teoria", 3), (1, "Exercícios", 40), SAIR, (1, "Prática", PRACTICE),
+    (1, "Créditos", 2), (1, "Teoria", 3), (1, "Exercícios", 40), (1, "Laboratório", 41), SAIR,
+    (1, "Prática", PRACTICE),
     (2, "Retorna", 1),
     (3, "SEGUE", 4), (3, "INÍCIO", 1),
     *[r for n in range(4, 13) for r in ((n, "SEGUE", n + 1), (n, "RETORNA", n - 1), (n, "INÍCIO", 1))],
@@ -77,6 +81,9 @@ ROUTES = [
     (40, "INICIAR", 19),
     *[r for n in range(19, 39) for r in ((n, "SEGUE", n + 1), (n, "INÍCIO", 1))],
     (39, "INÍCIO", 1),
+    (41, "SEGUE", 42), (41, "INÍCIO", 1),
+    (42, "SEGUE", 43), (42, "RETORNA", 41), (42, "INÍCIO", 1),
+    (43, "RETORNA", 42), (43, "INÍCIO", 1),
     (PRACTICE, "INÍCIO", 1),
 ]
 
@@ -222,6 +229,8 @@ class Course:
         if 19 <= page <= 38:
             q = page - 18
             return any(n.startswith(f"{q} - ") for n in names)
+        if 41 <= page <= 43:
+            return f"L{page - 40}/3" in names
         return True
 
     def snapshot(self, page):
@@ -366,8 +375,9 @@ class Course:
 
 def navigation(course, source_dir):
     table = parse_navigation_table(source_dir)
-    check(len(table) == 90, f"the navigation table has {len(table)} buttons, not 90")
-    check(len(ROUTES) == 90, "this test lists 90 buttons")
+    check(len(table) == len(ROUTES), f"the navigation table has {len(table)} buttons, "
+          f"this test lists {len(ROUTES)}")
+    check(len(ROUTES) == 98, "this test lists 98 buttons")
     expected = sorted((a, b or 0) for a, _, b in ROUTES)
     check(sorted((a, b or 0) for a, _, b in table) == expected,
           "the navigation table leads elsewhere than the course's routes")

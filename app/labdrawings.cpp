@@ -1,0 +1,509 @@
+#include "labdrawings.h"
+
+#include "look.h"
+#include "physics/format.h"
+
+#include <QAccessible>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Capacitores {
+
+namespace {
+
+using Physics::formatNumber;
+
+const QColor ink(0, 0, 0);
+const QColor positive(200, 0, 0);
+const QColor negative(0, 0, 200);
+
+QFont drawingFont(int px, bool isBold = false)
+{
+    return Look::qfont(isBold ? bold(px, Colours::clBlack) : regular(px, Colours::clBlack));
+}
+
+// A capacitor symbol: two plates across the wire at `at`, the wire running
+// horizontally (plates upright) or vertically (plates flat).
+void capacitorSymbol(QPainter &p, QPointF at, bool horizontalWire, qreal plate = 22, qreal gap = 6)
+{
+    p.save();
+    p.setPen(QPen(ink, 2.5, Qt::SolidLine, Qt::FlatCap));
+    if (horizontalWire) {
+        p.drawLine(QPointF(at.x() - gap / 2, at.y() - plate / 2),
+                   QPointF(at.x() - gap / 2, at.y() + plate / 2));
+        p.drawLine(QPointF(at.x() + gap / 2, at.y() - plate / 2),
+                   QPointF(at.x() + gap / 2, at.y() + plate / 2));
+    } else {
+        p.drawLine(QPointF(at.x() - plate / 2, at.y() - gap / 2),
+                   QPointF(at.x() + plate / 2, at.y() - gap / 2));
+        p.drawLine(QPointF(at.x() - plate / 2, at.y() + gap / 2),
+                   QPointF(at.x() + plate / 2, at.y() + gap / 2));
+    }
+    p.restore();
+}
+
+// A battery of two cells with its long (+) plate on top, centred at `at` on
+// a vertical wire.
+void batterySymbol(QPainter &p, QPointF at)
+{
+    p.save();
+    p.setPen(QPen(ink, 2.5, Qt::SolidLine, Qt::FlatCap));
+    for (int cell = 0; cell < 2; ++cell) {
+        const qreal y = at.y() - 9 + cell * 10;
+        p.drawLine(QPointF(at.x() - 12, y), QPointF(at.x() + 12, y));
+        p.drawLine(QPointF(at.x() - 6, y + 5), QPointF(at.x() + 6, y + 5));
+    }
+    p.setFont(drawingFont(11, true));
+    p.setPen(positive);
+    p.drawText(QRectF(at.x() + 12, at.y() - 22, 14, 14), Qt::AlignCenter, QStringLiteral("+"));
+    p.setPen(negative);
+    p.drawText(QRectF(at.x() + 12, at.y() + 8, 14, 14), Qt::AlignCenter, QString(QChar(0x2212)));
+    p.restore();
+}
+
+void resistorSymbol(QPainter &p, QPointF from, qreal length)
+{
+    // A zigzag of six teeth on a horizontal wire.
+    QPainterPath path(from);
+    const int teeth = 6;
+    const qreal step = length / (teeth * 2);
+    for (int i = 0; i < teeth * 2; ++i)
+        path.lineTo(from.x() + step * (i + 1) - step / 2, from.y() + (i % 2 ? 6 : -6));
+    path.lineTo(from.x() + length, from.y());
+    p.drawPath(path);
+}
+
+void dot(QPainter &p, QPointF at)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(at, 2.5, 2.5);
+    p.restore();
+}
+
+} // namespace
+
+LabDrawing::LabDrawing(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRectF LabDrawing::paintGround(QPainter &painter, QColor frame) const
+{
+    painter.fillRect(rect(), Qt::white);
+    painter.setPen(QPen(frame, 2));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF inside = QRectF(rect()).adjusted(2, 2, -2, -2);
+    painter.drawRect(inside);
+    return inside.adjusted(2, 2, -2, -2);
+}
+
+void LabDrawing::describe(const QString &description)
+{
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+}
+
+// --- Plates ------------------------------------------------------------------
+
+int PlatesDrawing::signsFor(double coulombs)
+{
+    if (!(coulombs > 0))
+        return 0;
+    // 10⁻¹³ C (the smallest capacitor at 1 V) shows one sign, a millicoulomb twelve.
+    const int decades = int(std::floor(std::log10(coulombs) + 13)) + 1;
+    return std::clamp(decades, 1, 12);
+}
+
+int PlatesDrawing::fieldLinesFor(double volts, double distanceCm)
+{
+    if (!(volts > 0) || !(distanceCm > 0))
+        return 0;
+    // From 1 V/cm (two lines) to 60.000 V/cm (nine lines).
+    const double field = volts / distanceCm;
+    return std::clamp(int(std::round(2 + 7 * std::log10(field) / std::log10(60000.0))), 2, 9);
+}
+
+void PlatesDrawing::setScene(const Scene &scene)
+{
+    m_scene = scene;
+    const int signs = signsFor(scene.coulombs);
+    const int lines = fieldLinesFor(scene.volts, scene.distanceCm);
+    QString text = QStringLiteral("Capacitor de %1 placas com dielétrico de %2 entre elas, "
+                                  "placas de %3 cm² a %4 cm uma da outra; ")
+                       .arg(scene.plates)
+                       .arg(scene.material.toLower(), formatNumber(scene.areaCm2),
+                            Physics::formatFixed(scene.distanceCm, 2));
+    if (signs == 0)
+        text += QStringLiteral("sem carga, sem sinais nas placas e sem linhas de campo.");
+    else
+        text += QStringLiteral("%1 sinais + na placa de cima, %1 sinais − na de baixo e "
+                               "%2 linhas de campo em cada espaço entre placas.")
+                    .arg(signs)
+                    .arg(lines);
+    describe(text);
+    update();
+}
+
+void PlatesDrawing::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF room = paintGround(p, QColor(0, 127, 0));
+    const Scene &s = m_scene;
+
+    // The plates: their width follows the side of a square plate of area A,
+    // their gap the distance d; the whole stack keeps within the figure.
+    const qreal width = 90 + 110 * std::sqrt(std::clamp(s.areaCm2, 0.0, 100.0) / 100);
+    const qreal depthX = width * 0.35, depthY = width * 0.22;
+    const int plates = std::max(2, s.plates);
+    const qreal stackRoom = room.height() - depthY - 64;
+    qreal gap = 10 + 100 * (std::clamp(s.distanceCm, 0.01, 1.0) - 0.01) / 0.99;
+    gap = std::min(gap, stackRoom / (plates - 1));
+    const qreal thick = std::min<qreal>(5, std::max<qreal>(2, gap / 3));
+    const qreal left = room.left() + 40 + (200 - width) / 2;
+    const qreal top = room.top() + 24 + depthY + (stackRoom - gap * (plates - 1)) / 2;
+
+    auto plateTop = [&](int i) { return top + i * gap; };
+    auto face = [&](qreal y) {
+        QPolygonF poly;
+        poly << QPointF(left, y) << QPointF(left + width, y)
+             << QPointF(left + width + depthX, y - depthY) << QPointF(left + depthX, y - depthY);
+        return poly;
+    };
+
+    // From the back (lowest plate) forward, each gap's dielectric then the plate above it.
+    QColor fill = s.dielectric;
+    fill.setAlpha(150);
+    const int signs = signsFor(s.coulombs);
+    const int lines = fieldLinesFor(s.volts, s.distanceCm);
+    for (int i = plates - 1; i >= 0; --i) {
+        const qreal y = plateTop(i);
+        if (i < plates - 1) {
+            const qreal below = plateTop(i + 1);
+            // The block of dielectric: its front and its right side.
+            p.setPen(Qt::NoPen);
+            p.setBrush(fill);
+            p.drawRect(QRectF(left, y + thick, width, below - y - thick));
+            QPolygonF side;
+            side << QPointF(left + width, y + thick)
+                 << QPointF(left + width + depthX, y + thick - depthY)
+                 << QPointF(left + width + depthX, below - depthY) << QPointF(left + width, below);
+            p.setBrush(fill.darker(115));
+            p.drawPolygon(side);
+            // Field lines from the + plate to the − plate, where there is room for them.
+            if (lines > 0 && below - y - thick >= 8) {
+                const bool down = i % 2 == 0; // even plates are +
+                p.setPen(QPen(QColor(90, 0, 120), 1.2));
+                for (int l = 0; l < lines; ++l) {
+                    const qreal x = left + width * (l + 0.5) / lines;
+                    const qreal y0 = y + thick + 1, y1 = below - 1;
+                    p.drawLine(QPointF(x, y0), QPointF(x, y1));
+                    const qreal tip = down ? y1 : y0;
+                    const qreal dir = down ? -1 : 1;
+                    const qreal head = std::min<qreal>(4, (y1 - y0) / 3);
+                    p.drawLine(QPointF(x, tip), QPointF(x - head * 0.8, tip + dir * head));
+                    p.drawLine(QPointF(x, tip), QPointF(x + head * 0.8, tip + dir * head));
+                }
+            }
+        }
+        // The plate: its top face, its front edge and its side.
+        const QColor metal(170, 170, 180);
+        p.setPen(QPen(ink, 1));
+        p.setBrush(metal.lighter(120));
+        p.drawPolygon(face(y));
+        p.setBrush(metal);
+        p.drawRect(QRectF(left, y, width, thick));
+        QPolygonF side;
+        side << QPointF(left + width, y) << QPointF(left + width + depthX, y - depthY)
+             << QPointF(left + width + depthX, y - depthY + thick)
+             << QPointF(left + width, y + thick);
+        p.setBrush(metal.darker(120));
+        p.drawPolygon(side);
+    }
+
+    // The charge: "+" along the top plate, "−" under the bottom one.
+    p.setFont(drawingFont(13, true));
+    for (int k = 0; k < signs; ++k) {
+        const qreal t = (k + 0.5) / signs;
+        const QPointF onTop(left + depthX * 0.5 + width * t, plateTop(0) - depthY * 0.5);
+        p.setPen(positive);
+        p.drawText(QRectF(onTop.x() - 6, onTop.y() - 8, 12, 14), Qt::AlignCenter,
+                   QStringLiteral("+"));
+        const QPointF under(left + width * t, plateTop(plates - 1) + thick + 9);
+        p.setPen(negative);
+        p.drawText(QRectF(under.x() - 6, under.y() - 7, 12, 14), Qt::AlignCenter,
+                   QString(QChar(0x2212)));
+    }
+
+    // The gap d beside the first pair of plates.
+    p.setPen(QPen(ink, 1));
+    const qreal dx = left - 12;
+    const qreal y0 = plateTop(0) + thick / 2, y1 = plateTop(1) + thick / 2;
+    p.drawLine(QPointF(dx, y0), QPointF(dx, y1));
+    p.drawLine(QPointF(dx - 3, y0), QPointF(dx + 3, y0));
+    p.drawLine(QPointF(dx - 3, y1), QPointF(dx + 3, y1));
+    p.setFont(drawingFont(11, true));
+    p.drawText(QRectF(dx - 20, (y0 + y1) / 2 - 7, 14, 14), Qt::AlignCenter, QStringLiteral("d"));
+
+    // What the figure shows, in the course's words.
+    p.setFont(drawingFont(11, true));
+    const QString legend =
+        QStringLiteral("%1 placas  ·  %2  ·  A = %3 cm²  ·  d = %4 cm")
+            .arg(plates)
+            .arg(s.material, formatNumber(s.areaCm2), Physics::formatFixed(s.distanceCm, 2));
+    p.drawText(QRectF(room.left(), room.bottom() - 20, room.width(), 16), Qt::AlignCenter, legend);
+}
+
+// --- Circuit -------------------------------------------------------------------
+
+void CircuitDrawing::setScene(const Scene &scene)
+{
+    m_scene = scene;
+    describe(QStringLiteral("Circuito: bateria E de %1, resistor R de %2 e capacitor C de %3; "
+                            "a chave está em %4.")
+                 .arg(scene.e, scene.r, scene.c,
+                      scene.charging ? QStringLiteral("CARREGAR") : QStringLiteral("DESCARREGAR")));
+    update();
+}
+
+void CircuitDrawing::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF room = paintGround(p, QColor(127, 63, 0));
+    const Scene &s = m_scene;
+
+    const qreal top = room.top() + 30, bottom = room.bottom() - 16;
+    const qreal batteryX = room.left() + 58;
+    const qreal charge = room.left() + 110; // contact CARREGAR
+    const qreal discharge = top + 34;       // contact DESCARREGAR, below it
+    const qreal pivot = room.left() + 146;
+    const qreal capX = room.right() - 40;
+    const qreal middle = (top + bottom) / 2;
+
+    p.setPen(QPen(ink, 1.5));
+    // Battery on the left, + up.
+    p.drawLine(QPointF(batteryX, top), QPointF(batteryX, middle - 12));
+    p.drawLine(QPointF(batteryX, middle + 8), QPointF(batteryX, bottom));
+    batterySymbol(p, QPointF(batteryX, middle));
+    p.drawLine(QPointF(batteryX, top), QPointF(charge, top));
+    // The discharge contact, straight down to the bottom wire.
+    p.drawLine(QPointF(charge, discharge), QPointF(charge, bottom));
+    p.drawLine(QPointF(batteryX, bottom), QPointF(capX, bottom));
+    // Switch blade from the pivot to the chosen contact.
+    dot(p, QPointF(charge, top));
+    dot(p, QPointF(charge, discharge));
+    dot(p, QPointF(pivot, top));
+    p.setPen(QPen(QColor(200, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(pivot, top),
+               s.charging ? QPointF(charge + 3, top - 1) : QPointF(charge + 3, discharge - 2));
+    // Resistor and capacitor.
+    p.setPen(QPen(ink, 1.5));
+    const qreal rFrom = pivot + 18, rLength = 50;
+    p.drawLine(QPointF(pivot, top), QPointF(rFrom, top));
+    resistorSymbol(p, QPointF(rFrom, top), rLength);
+    p.drawLine(QPointF(rFrom + rLength, top), QPointF(capX, top));
+    p.drawLine(QPointF(capX, top), QPointF(capX, middle - 3));
+    p.drawLine(QPointF(capX, middle + 3), QPointF(capX, bottom));
+    capacitorSymbol(p, QPointF(capX, middle), false);
+
+    p.setPen(ink);
+    p.setFont(drawingFont(11, true));
+    p.drawText(QRectF(room.left(), middle - 24, batteryX - room.left() - 16, 14), Qt::AlignRight,
+               QStringLiteral("E"));
+    p.drawText(QRectF(room.left(), middle - 8, batteryX - room.left() - 16, 14), Qt::AlignRight,
+               s.e);
+    p.drawText(QRectF(rFrom, top - 26, rLength, 14), Qt::AlignCenter, QStringLiteral("R  ") + s.r);
+    p.drawText(QRectF(capX - 60, middle - 24, 46, 14), Qt::AlignRight, QStringLiteral("C"));
+    p.drawText(QRectF(capX - 90, middle + 8, 76, 14), Qt::AlignRight, s.c);
+    p.setFont(drawingFont(9, true));
+    p.setPen(s.charging ? QColor(200, 0, 0) : ink);
+    p.drawText(QRectF(charge - 60, top - 18, 120, 12), Qt::AlignCenter, QStringLiteral("CARREGAR"));
+    p.setPen(s.charging ? ink : QColor(200, 0, 0));
+    p.drawText(QRectF(charge + 6, discharge + 4, 110, 12), Qt::AlignLeft,
+               QStringLiteral("DESCARREGAR"));
+}
+
+// --- Plot ----------------------------------------------------------------------
+
+void RcPlot::setScene(const Scene &scene)
+{
+    m_scene = scene;
+    update();
+}
+
+void RcPlot::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF room = paintGround(p, QColor(0, 0, 127));
+    const Scene &s = m_scene;
+
+    // Axes: time across, voltage on the left, current on the right.
+    const QRectF plot = room.adjusted(34, 18, -34, -30);
+    const QFont small = drawingFont(10, true);
+    p.setFont(small);
+    const QColor voltsColour(0, 0, 200), ampsColour(200, 0, 0), grid(170, 170, 170);
+
+    p.setPen(QPen(grid, 1, Qt::DashLine));
+    for (int n = 1; n <= int(spanTau); ++n) {
+        const qreal x = plot.left() + plot.width() * n / spanTau;
+        p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
+    const double levels[] = {1 - std::exp(-1.0), std::exp(-1.0)};
+    for (double level : levels) {
+        const qreal y = plot.bottom() - plot.height() * level;
+        p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    }
+    p.setPen(QPen(ink, 1.2));
+    p.drawLine(plot.bottomLeft(), plot.bottomRight());
+    p.drawLine(plot.bottomLeft(), plot.topLeft());
+    p.drawLine(plot.bottomRight(), plot.topRight());
+
+    p.setPen(ink);
+    for (int n = 1; n <= int(spanTau); ++n) {
+        const qreal x = plot.left() + plot.width() * n / spanTau;
+        const QString mark = n == 1 ? QStringLiteral("τ") : QStringLiteral("%1τ").arg(n);
+        p.drawText(QRectF(x - 15, plot.bottom() + 2, 30, 12), Qt::AlignCenter, mark);
+    }
+    p.drawText(QRectF(plot.left() - 15, plot.bottom() + 2, 30, 12), Qt::AlignCenter,
+               QStringLiteral("0"));
+    p.drawText(QRectF(plot.left(), plot.bottom() + 14, plot.width(), 12), Qt::AlignCenter,
+               QStringLiteral("tempo"));
+    p.setPen(voltsColour);
+    p.drawText(QRectF(room.left(), plot.bottom() - plot.height() * levels[0] - 6, 32, 12),
+               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("63 %"));
+    p.drawText(QRectF(room.left(), plot.bottom() - plot.height() * levels[1] - 6, 32, 12),
+               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("37 %"));
+    p.drawText(QRectF(room.left(), plot.top() - 16, 120, 12), Qt::AlignLeft,
+               QStringLiteral("v (%1)").arg(s.voltsTop));
+    p.setPen(ampsColour);
+    p.drawText(QRectF(room.right() - 120, plot.top() - 16, 120, 12), Qt::AlignRight,
+               QStringLiteral("i (%1)").arg(s.ampsTop));
+
+    // The curves up to the present moment, from the closed form: in time
+    // constants the voltage heads for its target as e^(−t), the current
+    // falls from its first value the same way.
+    const double elapsed = std::clamp(s.elapsedTau, 0.0, spanTau);
+    const double scale = s.scale > 0 ? s.scale : 1;
+    const int steps = std::max(1, int(std::ceil(elapsed / spanTau * plot.width() / 2)));
+    QPainterPath volts, amps;
+    for (int k = 0; k <= steps; ++k) {
+        const double t = elapsed * k / steps;
+        const double decay = std::exp(-t);
+        const double v = s.target + (s.v0 - s.target) * decay;
+        const QPointF pv(plot.left() + plot.width() * t / spanTau,
+                         plot.bottom() - plot.height() * std::clamp(v / scale, 0.0, 1.0));
+        const QPointF pi(pv.x(), plot.bottom() - plot.height() * (s.v0 == s.target ? 0 : decay));
+        if (k == 0) {
+            volts.moveTo(pv);
+            amps.moveTo(pi);
+        } else {
+            volts.lineTo(pv);
+            amps.lineTo(pi);
+        }
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ampsColour, 2));
+    p.drawPath(amps);
+    p.setPen(QPen(voltsColour, 2));
+    p.drawPath(volts);
+    p.setPen(Qt::NoPen);
+    p.setBrush(voltsColour);
+    p.drawEllipse(volts.currentPosition(), 3, 3);
+    p.setBrush(ampsColour);
+    p.drawEllipse(amps.currentPosition(), 3, 3);
+}
+
+// --- Association -----------------------------------------------------------------
+
+void AssociationDrawing::setScene(const Scene &scene)
+{
+    m_scene = scene;
+    QStringList parts;
+    for (int i = 0; i < scene.count; ++i)
+        parts << QStringLiteral("C%1 de %2").arg(i + 1).arg(scene.values[size_t(i)]);
+    describe(QStringLiteral("%1 capacitores em %2 ligados a uma fonte de %3: %4.")
+                 .arg(scene.count)
+                 .arg(scene.series ? QStringLiteral("série") : QStringLiteral("paralelo"),
+                      scene.source, parts.join(QStringLiteral(", "))));
+    update();
+}
+
+void AssociationDrawing::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF room = paintGround(p, QColor(0, 127, 0));
+    const Scene &s = m_scene;
+    const int count = std::clamp(s.count, 1, 4);
+
+    const qreal left = room.left() + 44, right = room.right() - 20;
+    const qreal top = room.top() + 34, bottom = room.bottom() - 30;
+    p.setPen(QPen(ink, 1.5));
+    p.setFont(drawingFont(11, true));
+
+    // The source on the left, + up, in both drawings.
+    const qreal middle = (top + bottom) / 2;
+    p.drawLine(QPointF(left, top), QPointF(left, middle - 12));
+    p.drawLine(QPointF(left, middle + 8), QPointF(left, bottom));
+    batterySymbol(p, QPointF(left, middle));
+    p.setPen(ink);
+    p.drawText(QRectF(room.left(), middle - 24, left - room.left() - 14, 14), Qt::AlignRight,
+               QStringLiteral("E"));
+    p.drawText(QRectF(room.left(), middle - 4, left - room.left() - 14, 14), Qt::AlignRight,
+               QString(s.source).remove(QLatin1Char(' ')));
+    p.setPen(QPen(ink, 1.5));
+
+    if (s.series) {
+        p.drawLine(QPointF(left, bottom), QPointF(right, bottom));
+        // Along the top wire, one after the other, closing down the right side.
+        p.drawLine(QPointF(right, top), QPointF(right, bottom));
+        const qreal span = (right - left) / count;
+        qreal x = left;
+        for (int i = 0; i < count; ++i) {
+            const qreal centre = left + span * (i + 0.5);
+            p.drawLine(QPointF(x, top), QPointF(centre - 3, top));
+            capacitorSymbol(p, QPointF(centre, top), true);
+            x = centre + 3;
+            p.setPen(ink);
+            p.drawText(QRectF(centre - span / 2, top - 30, span, 14), Qt::AlignCenter,
+                       QStringLiteral("C%1").arg(i + 1));
+            p.drawText(QRectF(centre - span / 2, top + 14, span, 14), Qt::AlignCenter,
+                       s.values[size_t(i)]);
+            p.setPen(QPen(ink, 1.5));
+        }
+        p.drawLine(QPointF(x, top), QPointF(right, top));
+    } else {
+        // Between the two rails, side by side; the last one closes them.
+        const qreal first = left + 40;
+        const qreal span = (right - first) / count;
+        const qreal last = first + span * (count - 0.5);
+        p.drawLine(QPointF(left, top), QPointF(last, top));
+        p.drawLine(QPointF(left, bottom), QPointF(last, bottom));
+        for (int i = 0; i < count; ++i) {
+            const qreal x = first + span * (i + 0.5);
+            p.drawLine(QPointF(x, top), QPointF(x, middle - 3));
+            p.drawLine(QPointF(x, middle + 3), QPointF(x, bottom));
+            capacitorSymbol(p, QPointF(x, middle), false);
+            if (i < count - 1) {
+                dot(p, QPointF(x, top));
+                dot(p, QPointF(x, bottom));
+            }
+            p.setPen(ink);
+            p.drawText(QRectF(x - span / 2, top - 18, span, 14), Qt::AlignCenter,
+                       QStringLiteral("C%1").arg(i + 1));
+            p.drawText(QRectF(x - span / 2, bottom + 4, span, 14), Qt::AlignCenter,
+                       s.values[size_t(i)]);
+            p.setPen(QPen(ink, 1.5));
+        }
+    }
+}
+
+} // namespace Capacitores

@@ -1,0 +1,121 @@
+// The charging page of the laboratory while it animates: how long one frame
+// of the plot takes to paint, and how much of one core the program uses
+// while the curve runs its five time constants (ten seconds on screen).
+// Run it on the display it is meant for (Xvfb, software rendering):
+//
+//   DISPLAY=:N capacitores-bench-lab
+#include "course.h"
+#include "labdrawings.h"
+#include "look.h"
+#include "page.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+using namespace Capacitores;
+
+namespace {
+
+constexpr int chargePage = 42;
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The event loop as the program runs it, sleeping between events.
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// One frame of the plot near the end of a charge, both curves nearly full,
+// painted as the window system would have it: at the screen's pixel ratio.
+void BM_PlotFrame(benchmark::State &state)
+{
+    const qreal ratio = qreal(state.range(0));
+    Course course;
+    auto *plot = course.buildPage(chargePage)->control<RcPlot>("Drawing2");
+    RcPlot::Scene scene = plot->scene();
+    scene.charging = true;
+    scene.v0 = 0;
+    scene.target = scene.scale = 10;
+    scene.voltsTop = QStringLiteral("10 V");
+    scene.ampsTop = QStringLiteral("1 mA");
+    QImage frame(plot->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(ratio);
+    int step = 0;
+    for (auto _ : state) {
+        scene.elapsedTau = 4.0 + (step++ % 50) / 50.0;
+        plot->setScene(scene);
+        plot->render(&frame);
+        benchmark::DoNotOptimize(frame.bits());
+    }
+}
+BENCHMARK(BM_PlotFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The whole program while the page charges its capacitor, as the student
+// sees it: the page in front, the switch on CARREGAR, ten seconds.
+void BM_AnimationCpu(benchmark::State &state)
+{
+    Course course;
+    course.start();
+    course.show(chargePage);
+    Page *page = course.buildPage(chargePage);
+    QElapsedTimer settle;
+    settle.start();
+    while (!page->isActiveWindow() && settle.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
+    const auto seconds = double(state.range(0));
+    for (auto _ : state) {
+        page->control<QRadioButton>("RadioButton2")->setChecked(true);
+        QCoreApplication::processEvents();
+        const double cpu0 = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        page->control<QRadioButton>("RadioButton1")->click();
+        runFor(int(seconds * 1000));
+        const double cpu = cpuSeconds() - cpu0;
+        state.counters["cpu_percent"] = 100 * cpu / (wall.elapsed() / 1000.0);
+        state.counters["wall_s"] = wall.elapsed() / 1000.0;
+        // How far the curve got: five time constants in ten seconds.
+        state.counters["tau_reached"] = page->control<RcPlot>("Drawing2")->scene().elapsedTau;
+    }
+    // And after the curve has stopped: the program rests.
+    const double cpu0 = cpuSeconds();
+    QElapsedTimer idle;
+    idle.start();
+    runFor(2000);
+    state.counters["idle_cpu_percent"] = 100 * (cpuSeconds() - cpu0) / (idle.elapsed() / 1000.0);
+}
+BENCHMARK(BM_AnimationCpu)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Look::apply(app);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

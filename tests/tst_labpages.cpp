@@ -1,0 +1,493 @@
+// The laboratory pages through their real widgets: the student's settings in,
+// the read-outs (as a screen reader hears them) out; the animation of the
+// charging page runs only while it is seen; no setting, ends included, shows
+// a broken number.
+#include "course.h"
+#include "labdrawings.h"
+#include "look.h"
+#include "page.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+using namespace Capacitores;
+
+namespace {
+
+constexpr int platesPage = 41, chargePage = 42, associationPage = 43;
+
+// Every read-out of the page, by the accessible name a screen reader hears.
+QStringList readings(const Page *page)
+{
+    QStringList names;
+    for (const QLabel *label : page->findChildren<QLabel *>())
+        if (label->isVisibleTo(page) && label->text().contains(QLatin1String(": ")))
+            names << label->accessibleName();
+    return names;
+}
+
+QString reading(const Page *page, const QString &quantity)
+{
+    for (const QString &name : readings(page))
+        if (name.startsWith(quantity + QStringLiteral(": ")))
+            return name;
+    return QStringLiteral("no read-out for ") + quantity;
+}
+
+// The slider whose accessible name is the quantity.
+QSlider *slider(const Page *page, const QString &quantity)
+{
+    for (QSlider *s : page->findChildren<QSlider *>())
+        if (s->accessibleName() == quantity)
+            return s;
+    return nullptr;
+}
+
+// Moves a slider until its read-out says `value`, as the student would.
+bool setTo(Page *page, const QString &quantity, const QString &value)
+{
+    QSlider *s = slider(page, quantity);
+    if (!s)
+        return false;
+    for (int v = s->minimum(); v <= s->maximum(); ++v) {
+        s->setValue(v);
+        if (reading(page, quantity) == quantity + QStringLiteral(": ") + value)
+            return true;
+    }
+    return false;
+}
+
+// A broken number: NaN, infinity, the formatter's "?" or a negative time constant.
+bool broken(const QString &text)
+{
+    static const QRegularExpression notANumber(QStringLiteral("\\b(nan|inf)\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    return text.contains(QLatin1Char('?')) || text.contains(notANumber)
+        || (text.startsWith(QLatin1String("Constante de tempo")) && text.contains(QChar(0x2212)));
+}
+
+} // namespace
+
+class LabPagesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void startsOnTheWorkedExamples_data();
+    void startsOnTheWorkedExamples();
+    void plates_data();
+    void plates();
+    void timeConstant_data();
+    void timeConstant();
+    void association_data();
+    void association();
+    void fewerCapacitors();
+    void chargingRunsOnlyWhileSeen();
+    void chargingCurve();
+    void keyboard_data();
+    void keyboard();
+    void drawingsDescribeThemselves();
+    void mainPageButton();
+    void everySettingReadsANumber_data();
+    void everySettingReadsANumber();
+
+private:
+    std::unique_ptr<Course> m_course;
+};
+
+void LabPagesTest::initTestCase()
+{
+    Look::apply(*qApp);
+    m_course = std::make_unique<Course>();
+}
+
+void LabPagesTest::startsOnTheWorkedExamples_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("expected");
+    auto row = [](int page, const char *text) {
+        QTest::addRow("Form%d %s", page, text) << page << QString::fromUtf8(text);
+    };
+    for (const char *text :
+         {"Material: Vidro", "K: 8", "Área das placas: 2 cm²", "Número de placas: 2",
+          "Distância entre as placas: 0,10 cm", "Tensão: 600 V", "Capacitância: 14,16 pF",
+          "Carga: 8,496 nC", "Energia: 2,549 uJ"})
+        row(platesPage, text);
+    for (const char *text :
+         {"E: 10 V", "R: 10 kΩ", "C: 100 uF", "Chave: DESCARREGAR", "Constante de tempo: 1 s",
+          "Tempo: 0 s", "Tensão no capacitor: 0 V", "Corrente: 0 A"})
+        row(chargePage, text);
+    for (const char *text :
+         {"Número de capacitores: 4", "C1: 2 uF", "C2: 10 uF", "C3: 6 uF", "C4: 5 uF",
+          "Ligação: série", "Tensão da fonte: 40 V", "Capacitância total: 1,034 uF",
+          "Carga total: 41,38 uC", "Carga em C1: 41,38 uC", "Carga em C4: 41,38 uC",
+          "Tensão em C1: 20,69 V", "Tensão em C2: 4,138 V", "Tensão em C3: 6,897 V",
+          "Tensão em C4: 8,276 V", "Soma das tensões: 40 V"})
+        row(associationPage, text);
+}
+
+void LabPagesTest::startsOnTheWorkedExamples()
+{
+    QFETCH(int, page);
+    QFETCH(QString, expected);
+    // A fresh course: the page as the student first finds it.
+    Course course;
+    const QStringList shown = readings(course.buildPage(page));
+    QVERIFY2(shown.contains(expected), qPrintable(shown.join(QLatin1String(" | "))));
+}
+
+void LabPagesTest::plates_data()
+{
+    QTest::addColumn<int>("material");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("plates");
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QString>("volts");
+    QTest::addColumn<QStringList>("expected");
+    // Theory page 6: the same glass capacitor with a 1 cm and a 1 mm dielectric.
+    QTest::newRow("example 1") << 3 << "2 cm²"
+                               << "2"
+                               << "1,00 cm"
+                               << "600 V"
+                               << QStringList{"Capacitância: 1,416 pF", "Carga: 849,6 pC"};
+    QTest::newRow("example 2") << 3 << "2 cm²"
+                               << "2"
+                               << "0,10 cm"
+                               << "200 V"
+                               << QStringList{"Capacitância: 14,16 pF", "Carga: 2,832 nC",
+                                              "Energia: 283,2 nJ"};
+    QTest::newRow("air, no voltage")
+        << 0 << "0,5 cm²"
+        << "2"
+        << "1,00 cm"
+        << "0 V" << QStringList{"K: 1", "Capacitância: 0,04425 pF", "Carga: 0 C", "Energia: 0 J"};
+    QTest::newRow("thousands of pF") << 3 << "100 cm²"
+                                     << "20"
+                                     << "0,10 cm"
+                                     << "1 V" << QStringList{"Capacitância: 13.450 pF ou 13,45 nF"};
+    QTest::newRow("ceramic, largest")
+        << 5 << "100 cm²"
+        << "20"
+        << "0,01 cm"
+        << "600 V"
+        << QStringList{"Material: Cerâmica", "K: 80", "Capacitância: 1.345.000 pF ou 1,345 uF",
+                       "Carga: 807,1 uC", "Energia: 242,1 mJ"};
+}
+
+void LabPagesTest::plates()
+{
+    QFETCH(int, material);
+    QFETCH(QString, area);
+    QFETCH(QString, plates);
+    QFETCH(QString, distance);
+    QFETCH(QString, volts);
+    QFETCH(QStringList, expected);
+    Page *page = m_course->buildPage(platesPage);
+    page->control<QComboBox>("ComboBox1")->setCurrentIndex(material);
+    QVERIFY(setTo(page, QStringLiteral("Área das placas"), area));
+    QVERIFY(setTo(page, QStringLiteral("Número de placas"), plates));
+    QVERIFY(setTo(page, QStringLiteral("Distância entre as placas"), distance));
+    QVERIFY(setTo(page, QStringLiteral("Tensão"), volts));
+    const QStringList shown = readings(page);
+    for (const QString &line : expected)
+        QVERIFY2(shown.contains(line),
+                 qPrintable(line + QStringLiteral(" not in ") + shown.join(QLatin1String(" | "))));
+}
+
+void LabPagesTest::timeConstant_data()
+{
+    QTest::addColumn<QString>("r");
+    QTest::addColumn<QString>("c");
+    QTest::addColumn<QString>("tau");
+    QTest::newRow("10 kΩ, 100 uF") << "10 kΩ"
+                                   << "100 uF"
+                                   << "1 s";
+    QTest::newRow("smallest") << "1 kΩ"
+                              << "1 uF"
+                              << "1 ms";
+    QTest::newRow("largest") << "1 MΩ"
+                             << "1.000 uF"
+                             << "1.000 s";
+    QTest::newRow("E12") << "4,7 kΩ"
+                         << "22 uF"
+                         << "103,4 ms";
+}
+
+void LabPagesTest::timeConstant()
+{
+    QFETCH(QString, r);
+    QFETCH(QString, c);
+    QFETCH(QString, tau);
+    Page *page = m_course->buildPage(chargePage);
+    QVERIFY(setTo(page, QStringLiteral("R"), r));
+    QVERIFY(setTo(page, QStringLiteral("C"), c));
+    QCOMPARE(reading(page, QStringLiteral("Constante de tempo")),
+             QStringLiteral("Constante de tempo: ") + tau);
+}
+
+void LabPagesTest::association_data()
+{
+    QTest::addColumn<bool>("series");
+    QTest::addColumn<QString>("volts");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("series, theory pages 10 and 11")
+        << true << "40 V" << QStringList{"Capacitância total: 1,034 uF", "Carga total: 41,38 uC",
+                                         "Tensão em C1: 20,69 V",        "Tensão em C2: 4,138 V",
+                                         "Tensão em C3: 6,897 V",        "Tensão em C4: 8,276 V"};
+    QTest::newRow("parallel") << false << "20 V"
+                              << QStringList{"Capacitância total: 23 uF", "Carga total: 460 uC",
+                                             "Carga em C1: 40 uC",        "Carga em C2: 200 uC",
+                                             "Tensão em C3: 20 V",        "Ligação: paralelo"};
+}
+
+void LabPagesTest::association()
+{
+    QFETCH(bool, series);
+    QFETCH(QString, volts);
+    QFETCH(QStringList, expected);
+    Page *page = m_course->buildPage(associationPage);
+    page->control<QRadioButton>(series ? "RadioButton1" : "RadioButton2")->click();
+    QVERIFY(setTo(page, QStringLiteral("Tensão da fonte"), volts));
+    const QStringList shown = readings(page);
+    for (const QString &line : expected)
+        QVERIFY2(shown.contains(line),
+                 qPrintable(line + QStringLiteral(" not in ") + shown.join(QLatin1String(" | "))));
+}
+
+void LabPagesTest::fewerCapacitors()
+{
+    Course course;
+    Page *page = course.buildPage(associationPage);
+    QVERIFY(setTo(page, QStringLiteral("Número de capacitores"), QStringLiteral("2")));
+    // 2 uF and 10 uF in series on 40 V.
+    QCOMPARE(reading(page, QStringLiteral("Capacitância total")),
+             QStringLiteral("Capacitância total: 1,667 uF"));
+    QCOMPARE(reading(page, QStringLiteral("Tensão em C1")),
+             QStringLiteral("Tensão em C1: 33,33 V"));
+    QVERIFY(reading(page, QStringLiteral("Tensão em C3")).startsWith(QLatin1String("no read-out")));
+    QVERIFY(!slider(page, QStringLiteral("C3"))->isEnabled());
+    QVERIFY(!slider(page, QStringLiteral("C4"))->isEnabled());
+    QVERIFY(setTo(page, QStringLiteral("Número de capacitores"), QStringLiteral("4")));
+    QCOMPARE(reading(page, QStringLiteral("C4")), QStringLiteral("C4: 5 uF"));
+}
+
+void LabPagesTest::chargingRunsOnlyWhileSeen()
+{
+    Course course;
+    course.show(chargePage);
+    Page *page = course.buildPage(chargePage);
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    auto *timer = page->findChild<QTimer *>(QStringLiteral("animation"));
+    QVERIFY(timer);
+    QVERIFY2(!timer->isActive(), "nothing moves before the switch is turned");
+    QVERIFY(setTo(page, QStringLiteral("R"), QStringLiteral("22 kΩ")));
+    QVERIFY2(!timer->isActive(), "nor when the circuit changes before it");
+    QCOMPARE(reading(page, QStringLiteral("Constante de tempo")),
+             QStringLiteral("Constante de tempo: 2,2 s"));
+
+    QTest::mouseClick(page->control<QRadioButton>("RadioButton1"), Qt::LeftButton);
+    QCOMPARE(reading(page, QStringLiteral("Chave")), QStringLiteral("Chave: CARREGAR"));
+    QVERIFY(timer->isActive());
+    QTRY_VERIFY(reading(page, QStringLiteral("Tempo")) != QStringLiteral("Tempo: 0 s"));
+
+    auto *pause = page->control<QAbstractButton>("BitBtn4");
+    QTest::mouseClick(pause, Qt::LeftButton);
+    QVERIFY(!timer->isActive());
+    const QString held = reading(page, QStringLiteral("Tempo"));
+    QTest::qWait(120);
+    QCOMPARE(reading(page, QStringLiteral("Tempo")), held);
+    QTest::mouseClick(pause, Qt::LeftButton);
+    QVERIFY(timer->isActive());
+
+    // Another page in front hides nothing; closing the window does.
+    page->close();
+    QVERIFY(!timer->isActive());
+    course.show(chargePage);
+    QVERIFY(timer->isActive());
+
+    QTest::mouseClick(page->control<QAbstractButton>("BitBtn5"), Qt::LeftButton);
+    QCOMPARE(reading(page, QStringLiteral("Tensão no capacitor")),
+             QStringLiteral("Tensão no capacitor: 0 V"));
+}
+
+void LabPagesTest::chargingCurve()
+{
+    // The plot follows the closed form: after its five time constants the
+    // curve stops and so does the timer.
+    Course course;
+    course.show(chargePage);
+    Page *page = course.buildPage(chargePage);
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QTest::mouseClick(page->control<QRadioButton>("RadioButton1"), Qt::LeftButton);
+    auto *plot = page->control<RcPlot>("Drawing2");
+    QVERIFY(plot->scene().target == 10);
+    QTRY_VERIFY_WITH_TIMEOUT(plot->scene().elapsedTau > 0.05, 2000);
+    const QString volts = reading(page, QStringLiteral("Tensão no capacitor"));
+    const QString amps = reading(page, QStringLiteral("Corrente"));
+    QVERIFY2(!volts.endsWith(QLatin1String(" 0 V")), qPrintable(volts));
+    QVERIFY2(amps.endsWith(QLatin1String("A")) && !amps.contains(QChar(0x2212)), qPrintable(amps));
+    QVERIFY(plot->accessibleDescription().startsWith(QLatin1String("Carga do capacitor")));
+
+    // Turning the switch starts the discharge from the voltage reached.
+    QTest::mouseClick(page->control<QRadioButton>("RadioButton2"), Qt::LeftButton);
+    QVERIFY(plot->scene().v0 > 0 && plot->scene().v0 < 10);
+    QCOMPARE(plot->scene().target, 0.0);
+    QTRY_VERIFY(reading(page, QStringLiteral("Corrente")).contains(QChar(0x2212)));
+}
+
+void LabPagesTest::keyboard_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("plates") << platesPage
+                            // K is held still for glass, which has one value.
+                            << QStringList{"ComboBox1", "Slider2", "Slider3", "Slider4",
+                                           "Slider5",   "BitBtn1", "BitBtn3"};
+    QTest::newRow("charge") << chargePage
+                            // One stop for the switch; the arrows move it.
+                            << QStringList{"Slider1",      "Slider2", "Slider3",
+                                           "RadioButton1", "BitBtn4", "BitBtn5",
+                                           "BitBtn1",      "BitBtn2", "BitBtn3"};
+    QTest::newRow("association") << associationPage
+                                 << QStringList{"Slider1", "Slider2", "Slider3",
+                                                "Slider4", "Slider5", "RadioButton1",
+                                                "Slider6", "BitBtn2", "BitBtn3"};
+}
+
+void LabPagesTest::keyboard()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, order);
+    Course course;
+    course.show(page);
+    Page *p = course.buildPage(page);
+    QVERIFY(QTest::qWaitForWindowActive(p));
+    QStringList seen;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        seen << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(seen, order);
+
+    // The arrow keys move a slider, and its read-out follows.
+    QSlider *first = p->findChild<QSlider *>(QStringLiteral("Slider2"));
+    const QString before = first->accessibleDescription();
+    first->setFocus();
+    QTest::keyClick(first, first->value() == first->maximum() ? Qt::Key_Left : Qt::Key_Right);
+    QVERIFY(first->accessibleDescription() != before);
+    for (QSlider *s : p->findChildren<QSlider *>())
+        QVERIFY2(!s->accessibleName().isEmpty(), qPrintable(s->objectName()));
+}
+
+void LabPagesTest::drawingsDescribeThemselves()
+{
+    Course course;
+    Page *plates = course.buildPage(platesPage);
+    auto *drawing = plates->control<PlatesDrawing>("Drawing1");
+    QVERIFY2(drawing->accessibleDescription().contains(QStringLiteral("dielétrico de vidro")),
+             qPrintable(drawing->accessibleDescription()));
+    QVERIFY(setTo(plates, QStringLiteral("Tensão"), QStringLiteral("0 V")));
+    QVERIFY(drawing->accessibleDescription().contains(QStringLiteral("sem carga")));
+    QCOMPARE(PlatesDrawing::signsFor(0), 0);
+    QVERIFY(PlatesDrawing::signsFor(8.5e-9) < PlatesDrawing::signsFor(1e-3));
+    QCOMPARE(PlatesDrawing::signsFor(1), 12);
+
+    Page *association = course.buildPage(associationPage);
+    auto *circuit = association->control<AssociationDrawing>("Drawing1");
+    QVERIFY(circuit->accessibleDescription().startsWith(QStringLiteral("4 capacitores em série")));
+    association->control<QRadioButton>("RadioButton2")->click();
+    QVERIFY(
+        circuit->accessibleDescription().startsWith(QLatin1String("4 capacitores em paralelo")));
+
+    // The drawings paint the same at twice the pixels.
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             drawing, circuit, course.buildPage(chargePage)->control("Drawing2")}) {
+        QImage twice(w->size() * 2, QImage::Format_ARGB32_Premultiplied);
+        twice.setDevicePixelRatio(2);
+        twice.fill(Qt::transparent);
+        w->render(&twice);
+        QCOMPARE(twice.pixelColor(w->width(), w->height()).alpha(), 255);
+    }
+}
+
+void LabPagesTest::mainPageButton()
+{
+    Page *main = m_course->buildPage(1);
+    auto *button = main->control<QAbstractButton>("BitBtn5");
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("Laboratório"));
+    QCOMPARE(button->geometry(), QRect(16, 208, 80, 25));
+    QCOMPARE(button->font().pixelSize(), 13);
+    QVERIFY(button->font().bold());
+    // Right after "Exercícios" in the keyboard order; its caption fits.
+    QCOMPARE(main->control("BitBtn3")->nextInFocusChain(), button);
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) <= button->width());
+}
+
+void LabPagesTest::everySettingReadsANumber_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("material");
+    for (int material = 0; material < 10; ++material)
+        QTest::addRow("plates, material %d", material) << platesPage << material;
+    QTest::newRow("charge") << chargePage << -1;
+    QTest::newRow("association") << associationPage << -1;
+}
+
+void LabPagesTest::everySettingReadsANumber()
+{
+    QFETCH(int, page);
+    QFETCH(int, material);
+    Course course;
+    Page *p = course.buildPage(page);
+    if (material >= 0)
+        p->control<QComboBox>("ComboBox1")->setCurrentIndex(material);
+    auto check = [&](const QString &when) {
+        for (const QLabel *label : p->findChildren<QLabel *>()) {
+            if (!label->isVisibleTo(p))
+                continue;
+            QVERIFY2(!broken(label->text()),
+                     qPrintable(when + QStringLiteral(": ") + label->text()));
+            const QWidget *holder = label->parentWidget();
+            QVERIFY2(QRect(QPoint(), holder->size()).contains(label->geometry()),
+                     qPrintable(when + QStringLiteral(": ") + label->text()
+                                + QStringLiteral(" leaves its box")));
+        }
+    };
+    // Each slider through every step, the others at both their ends; both
+    // options where the page has them.
+    const QList<QSlider *> sliders = p->findChildren<QSlider *>();
+    const QList<QRadioButton *> options = p->findChildren<QRadioButton *>();
+    for (QRadioButton *option : options.isEmpty() ? QList<QRadioButton *>{nullptr} : options) {
+        if (option)
+            option->setChecked(true);
+        for (bool high : {false, true}) {
+            for (QSlider *s : sliders)
+                s->setValue(high ? s->maximum() : s->minimum());
+            for (QSlider *s : sliders) {
+                const int keep = s->value();
+                for (int v = s->minimum(); v <= s->maximum(); ++v) {
+                    s->setValue(v);
+                    check(QStringLiteral("%1 at %2").arg(s->accessibleName()).arg(v));
+                    if (QTest::currentTestFailed())
+                        return;
+                }
+                s->setValue(keep);
+            }
+        }
+    }
+}
+
+QTEST_MAIN(LabPagesTest)
+#include "tst_labpages.moc"

@@ -1,0 +1,321 @@
+// The physics of the laboratory pages, without widgets: the worked examples
+// of the theory pages recomputed, the RC response against its closed form,
+// the limits of every control, and numbers written the course's way.
+#include "physics/association.h"
+#include "physics/format.h"
+#include "physics/plates.h"
+#include "physics/rc.h"
+#include "physics/values.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace Capacitores::Physics;
+
+namespace {
+constexpr double pico = 1e-12, micro = 1e-6;
+}
+
+class PhysicsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void dielectricTable();
+    void plateFormula_data();
+    void plateFormula();
+    void chargeAndEnergy_data();
+    void chargeAndEnergy();
+    void association_data();
+    void association();
+    void rcClosedForm_data();
+    void rcClosedForm();
+    void rcLimits();
+    void limitsStayFinite();
+    void e12();
+    void formatting_data();
+    void formatting();
+};
+
+void PhysicsTest::dielectricTable()
+{
+    const auto table = dielectrics();
+    QCOMPARE(table.size(), size_t(10));
+    QStringList names;
+    for (const Dielectric &d : table) {
+        names << QString::fromUtf8(d.name);
+        QVERIFY(d.kMin >= 1 && d.kMax >= d.kMin);
+    }
+    QCOMPARE(names,
+             QStringList({"Ar", "Baquelite", "Fibra de vidro", "Vidro", "Mica", "Cerâmica", "Óleo",
+                          "Papel", "Porcelana", "Quartzo"}));
+    QCOMPARE(table[3].kMin, 8.0);
+    QVERIFY(table[3].fixed());
+    QCOMPARE(table[1].kMax, 8.5);
+    QCOMPARE(table[5].kMax, 120.0);
+}
+
+void PhysicsTest::plateFormula_data()
+{
+    QTest::addColumn<double>("k");
+    QTest::addColumn<double>("area");
+    QTest::addColumn<int>("plates");
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<double>("pf");
+    // Theory page 6: glass, 2 cm², two plates, 1 cm and then 1 mm.
+    QTest::newRow("example 1") << 8.0 << 2.0 << 2 << 1.0 << 1.416;
+    QTest::newRow("example 2") << 8.0 << 2.0 << 2 << 0.1 << 14.16;
+    QTest::newRow("more plates") << 8.0 << 2.0 << 5 << 0.1 << 4 * 14.16;
+    QTest::newRow("largest") << 120.0 << 100.0 << 20 << 0.01 << 2017800.0;
+    QTest::newRow("one plate") << 8.0 << 2.0 << 1 << 0.1 << 0.0;
+    QTest::newRow("no gap") << 8.0 << 2.0 << 2 << 0.0 << 0.0;
+}
+
+void PhysicsTest::plateFormula()
+{
+    QFETCH(double, k);
+    QFETCH(double, area);
+    QFETCH(int, plates);
+    QFETCH(double, distance);
+    QFETCH(double, pf);
+    QCOMPARE(plateCapacitancePf(k, area, plates, distance), pf);
+}
+
+void PhysicsTest::chargeAndEnergy_data()
+{
+    QTest::addColumn<double>("farads");
+    QTest::addColumn<double>("volts");
+    QTest::addColumn<double>("coulombs");
+    QTest::addColumn<double>("joules");
+    // Theory page 7, exercises 1 to 3: Q = C · V read three ways.
+    QTest::newRow("2uF at 200V") << 2 * micro << 200.0 << 400 * micro << 0.04;
+    QTest::newRow("1uF at 500V") << 1 * micro << 500.0 << 500 * micro << 0.125;
+    QTest::newRow("1,5uF at 200V") << 1.5 * micro << 200.0 << 300 * micro << 0.03;
+    // Theory page 8: 0,015 uF at 600 V holds 9 uC.
+    QTest::newRow("15.000pF at 600V") << 15000 * pico << 600.0 << 9 * micro << 0.0027;
+    QTest::newRow("no voltage") << 14.16 * pico << 0.0 << 0.0 << 0.0;
+}
+
+void PhysicsTest::chargeAndEnergy()
+{
+    QFETCH(double, farads);
+    QFETCH(double, volts);
+    QFETCH(double, coulombs);
+    QFETCH(double, joules);
+    QCOMPARE(charge(farads, volts), coulombs);
+    QCOMPARE(energy(farads, volts), joules);
+}
+
+void PhysicsTest::association_data()
+{
+    QTest::addColumn<QList<double>>("micro");
+    QTest::addColumn<bool>("series");
+    QTest::addColumn<double>("volts");
+    QTest::addColumn<double>("total");  // uF
+    QTest::addColumn<double>("charge"); // uC
+    QTest::addColumn<QList<double>>("charges");
+    QTest::addColumn<QList<double>>("voltages");
+    // Theory page 9: parallel, 20 V.
+    QTest::newRow("parallel example")
+        << QList<double>{2, 5, 1, 4} << false << 20.0 << 12.0 << 240.0
+        << QList<double>{40, 100, 20, 80} << QList<double>{20, 20, 20, 20};
+    // Theory pages 10 and 11: series, 40 V, without rounding along the way.
+    const double ct = 30.0 / 29.0;
+    QTest::newRow("series example") << QList<double>{2, 10, 6, 5} << true << 40.0 << ct << 40 * ct
+                                    << QList<double>{40 * ct, 40 * ct, 40 * ct, 40 * ct}
+                                    << QList<double>{20 * ct, 4 * ct, 40 * ct / 6, 8 * ct};
+    QTest::newRow("two in series") << QList<double>{1, 1} << true << 10.0 << 0.5 << 5.0
+                                   << QList<double>{5, 5} << QList<double>{5, 5};
+    QTest::newRow("no source") << QList<double>{2, 10} << true << 0.0 << 10.0 / 6 << 0.0
+                               << QList<double>{0, 0} << QList<double>{0, 0};
+}
+
+void PhysicsTest::association()
+{
+    QFETCH(QList<double>, micro);
+    QFETCH(bool, series);
+    QFETCH(double, volts);
+    QFETCH(double, total);
+    QFETCH(double, charge);
+    QFETCH(QList<double>, charges);
+    QFETCH(QList<double>, voltages);
+    std::vector<double> farads;
+    for (double c : micro)
+        farads.push_back(c * 1e-6);
+    const Association a =
+        associate(farads, series ? Connection::Series : Connection::Parallel, volts);
+    QCOMPARE(a.count, int(micro.size()));
+    QCOMPARE(a.total * 1e6, total);
+    QCOMPARE(a.charge * 1e6 + 1, charge + 1);
+    double sum = 0;
+    for (int i = 0; i < a.count; ++i) {
+        QCOMPARE(a.charges[size_t(i)] * 1e6 + 1, charges[i] + 1);
+        QCOMPARE(a.volts[size_t(i)] + 1, voltages[i] + 1);
+        sum += a.volts[size_t(i)];
+    }
+    // The voltages of a series add up to the source's, exactly (page 11 got 39,988 V).
+    if (series)
+        QCOMPARE(sum + 1, volts + 1);
+}
+
+void PhysicsTest::rcClosedForm_data()
+{
+    QTest::addColumn<double>("v0");
+    QTest::addColumn<double>("target");
+    QTest::addColumn<double>("ohms");
+    QTest::addColumn<double>("farads");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<double>("volts");
+    QTest::addColumn<double>("amps");
+    const double e1 = std::exp(-1.0), e5 = std::exp(-5.0);
+    // 10 kΩ and 100 uF: τ = 1 s.
+    QTest::newRow("charge at 0") << 0.0 << 10.0 << 1e4 << 100e-6 << 0.0 << 0.0 << 1e-3;
+    QTest::newRow("charge at τ") << 0.0 << 10.0 << 1e4 << 100e-6 << 1.0 << 10 * (1 - e1)
+                                 << 1e-3 * e1;
+    QTest::newRow("charge at 5τ") << 0.0 << 10.0 << 1e4 << 100e-6 << 5.0 << 10 * (1 - e5)
+                                  << 1e-3 * e5;
+    QTest::newRow("discharge at τ") << 10.0 << 0.0 << 1e4 << 100e-6 << 1.0 << 10 * e1 << -1e-3 * e1;
+    QTest::newRow("discharge halfway")
+        << 6.0 << 0.0 << 1e3 << 1e-3 << 0.5 << 6 * std::exp(-0.5) << -6e-3 * std::exp(-0.5);
+    QTest::newRow("recharge from 4V")
+        << 4.0 << 12.0 << 1e6 << 1e-3 << 2000.0 << 12 - 8 * std::exp(-2.0) << 8e-6 * std::exp(-2.0);
+    QTest::newRow("before the start") << 3.0 << 12.0 << 1e3 << 1e-6 << -1.0 << 3.0 << 9e-3;
+}
+
+void PhysicsTest::rcClosedForm()
+{
+    QFETCH(double, v0);
+    QFETCH(double, target);
+    QFETCH(double, ohms);
+    QFETCH(double, farads);
+    QFETCH(double, seconds);
+    QFETCH(double, volts);
+    QFETCH(double, amps);
+    const RcPoint p = rcResponse(v0, target, ohms, farads, seconds);
+    QCOMPARE(p.volts + 1, volts + 1);
+    QCOMPARE(p.amps + 1, amps + 1);
+}
+
+void PhysicsTest::rcLimits()
+{
+    QCOMPARE(timeConstant(1e4, 100e-6), 1.0);
+    QCOMPARE(timeConstant(1e3, 1e-6), 1e-3);
+    QCOMPARE(timeConstant(1e6, 1e-3), 1000.0);
+    QCOMPARE(timeConstant(0, 1e-6), 0.0);
+    QCOMPARE(timeConstant(-1e3, 1e-6), 0.0);
+    const RcPoint none = rcResponse(3, 12, 0, 1e-6, 1);
+    QCOMPARE(none.volts, 12.0);
+    QCOMPARE(none.amps, 0.0);
+    QCOMPARE(rcProgress(1), 1 - std::exp(-1.0));
+    QVERIFY(std::abs(rcProgress(1) - 0.632) < 0.001);
+    QCOMPARE(rcProgress(0), 0.0);
+}
+
+void PhysicsTest::limitsStayFinite()
+{
+    // Every end of every control of the laboratory pages.
+    for (const Dielectric &d : dielectrics())
+        for (double k : {d.kMin, d.kMax})
+            for (double area : {0.5, 100.0})
+                for (int n : {2, 20})
+                    for (double dist : {0.01, 1.0})
+                        for (double v : {0.0, 600.0}) {
+                            const double f = plateCapacitancePf(k, area, n, dist) * pico;
+                            QVERIFY(std::isfinite(f) && f > 0);
+                            QVERIFY(std::isfinite(charge(f, v)) && charge(f, v) >= 0);
+                            QVERIFY(std::isfinite(energy(f, v)) && energy(f, v) >= 0);
+                        }
+    for (double r : {1e3, 1e6})
+        for (double c : {1e-6, 1e-3})
+            for (double e : {1.0, 30.0})
+                for (double t : {0.0, 5 * r * c, 1e9}) {
+                    QVERIFY(timeConstant(r, c) > 0);
+                    for (double v0 : {0.0, e}) {
+                        const RcPoint p = rcResponse(v0, e - v0, r, c, t);
+                        QVERIFY(std::isfinite(p.volts) && std::isfinite(p.amps));
+                    }
+                }
+    const std::vector<double> values = associationValues(1e-12, 1e-3);
+    for (double a : {values.front(), values.back()})
+        for (double b : {values.front(), values.back()})
+            for (auto connection : {Connection::Series, Connection::Parallel})
+                for (double v : {1.0, 600.0}) {
+                    const double caps[] = {a, b, a, b};
+                    const Association r = associate(caps, connection, v);
+                    QVERIFY(std::isfinite(r.total) && r.total > 0);
+                    for (int i = 0; i < 4; ++i)
+                        QVERIFY(std::isfinite(r.volts[size_t(i)]) && r.volts[size_t(i)] > 0);
+                }
+}
+
+void PhysicsTest::e12()
+{
+    const std::vector<double> r = e12Values(1e3, 1e6);
+    QCOMPARE(r.size(), size_t(37));
+    QCOMPARE(r.front(), 1e3);
+    QCOMPARE(r[1], 1.2e3);
+    QCOMPARE(r.back(), 1e6);
+    QCOMPARE(r[size_t(nearestIndex(r, 1e4))], 1e4);
+    const std::vector<double> c = e12Values(1e-6, 1e-3);
+    QCOMPARE(c[size_t(nearestIndex(c, 100e-6))], 100e-6);
+    QVERIFY(std::is_sorted(r.begin(), r.end()));
+    // The association offers the course's examples: 2, 10, 6 and 5 uF.
+    const std::vector<double> a = associationValues(1e-12, 1e-3);
+    for (double v : {2e-6, 10e-6, 6e-6, 5e-6, 1e-6, 4e-6, 1e-12, 1e-3})
+        QVERIFY2(std::abs(a[size_t(nearestIndex(a, v))] / v - 1) < 1e-9,
+                 qPrintable(QString::number(v)));
+    QVERIFY(std::is_sorted(a.begin(), a.end()));
+}
+
+void PhysicsTest::formatting_data()
+{
+    QTest::addColumn<QString>("got");
+    QTest::addColumn<QString>("expected");
+    auto row = [](const char *name, const QString &got, const char *expected) {
+        QTest::newRow(name) << got << QString::fromUtf8(expected);
+    };
+    const double ct = 30e-6 / 29;
+    row("total", formatQuantity(ct, "F"), "1,034 uF");
+    row("charge", formatQuantity(40 * ct, "C"), "41,38 uC");
+    row("V1", formatQuantity(40 * ct / 2e-6, "V"), "20,69 V");
+    row("V2", formatQuantity(40 * ct / 10e-6, "V"), "4,138 V");
+    row("V3", formatQuantity(40 * ct / 6e-6, "V"), "6,897 V");
+    row("V4", formatQuantity(40 * ct / 5e-6, "V"), "8,276 V");
+    row("plates", formatQuantity(14.16e-12, "F"), "14,16 pF");
+    row("plates pF", formatIn(14.16e-12, "F", Prefix::Pico), "14,16 pF");
+    row("thousands", formatIn(15000e-12, "F", Prefix::Pico), "15.000 pF");
+    row("millions", formatIn(2017800e-12, "F", Prefix::Pico), "2.018.000 pF");
+    row("nano", formatQuantity(15000e-12, "F"), "15 nF");
+    row("tau", formatQuantity(1.0, "s", Prefix::Milli, Prefix::None), "1 s");
+    row("tau short", formatQuantity(1e-3, "s", Prefix::Milli, Prefix::None), "1 ms");
+    row("tau long", formatQuantity(1000, "s", Prefix::Milli, Prefix::None), "1.000 s");
+    row("kilo-ohm", formatQuantity(1e4, "Ω", Prefix::None, Prefix::Mega), "10 kΩ");
+    row("mega-ohm", formatQuantity(1e6, "Ω", Prefix::None, Prefix::Mega), "1 MΩ");
+    row("uF capped", formatQuantity(1e-3, "F", Prefix::Pico, Prefix::Micro), "1.000 uF");
+    row("rounds up a prefix", formatQuantity(999.96e-12, "F"), "1 nF");
+    row("negative", formatQuantity(-0.3679e-3, "A"), "−367,9 uA");
+    row("zero", formatQuantity(0, "J"), "0 J");
+    row("zero in uF", formatQuantity(0, "F", Prefix::Pico, Prefix::Micro), "0 uF");
+    row("negative zero", formatQuantity(-0.0, "A"), "0 A");
+    row("tiny negative", formatNumber(-1e-9, 4), "−0,000000001");
+    // Theory page 8, exercise 4: 15.000 pF from 90 cm² 0,05 cm apart.
+    row("exercise 4 K", formatNumber(15000 / plateCapacitancePf(1, 90, 2, 0.05)), "94,16");
+    row("half", formatNumber(0.5), "0,5");
+    row("area", formatNumber(2.0), "2");
+    row("K", formatNumber(8.5), "8,5");
+    row("distance", formatFixed(0.1, 2), "0,10");
+    row("fixed thousands", formatFixed(1234.5, 1), "1.234,5");
+    row("not a number", formatNumber(std::nan("")), "?");
+    row("infinite", formatQuantity(INFINITY, "V"), "? V");
+}
+
+void PhysicsTest::formatting()
+{
+    QFETCH(QString, got);
+    QFETCH(QString, expected);
+    QCOMPARE(got, expected);
+}
+
+QTEST_APPLESS_MAIN(PhysicsTest)
+#include "tst_physics.moc"
