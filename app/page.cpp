@@ -35,7 +35,13 @@ Page::Page(const PageDef &definition, Course &course)
     resize(632, layout.clientHeight);
 }
 
-Page::~Page() = default;
+Page::~Page()
+{
+    // Hidden while it is still a whole page: whatever watches it for being
+    // hidden (an experiment that stops its clock) must not meet a bare
+    // widget halfway through its destruction.
+    hide();
+}
 
 void Page::build()
 {
