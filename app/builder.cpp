@@ -24,10 +24,13 @@ QString text(const char *utf8)
 
 void setTextColour(QWidget *widget, QColor colour)
 {
+    // One brush shared by the six entries: a course builds some seven hundred
+    // controls, and six brushes each were memory for nothing.
+    const QBrush brush(colour);
     QPalette palette = widget->palette();
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-        palette.setColor(QPalette::Active, role, colour);
-        palette.setColor(QPalette::Inactive, role, colour);
+        palette.setBrush(QPalette::Active, role, brush);
+        palette.setBrush(QPalette::Inactive, role, brush);
     }
     widget->setPalette(palette);
 }
