@@ -2,14 +2,18 @@
 
 #include "bevelpanel.h"
 #include "glyphbutton.h"
+#include "labdrawings.h"
 #include "letterbutton.h"
 #include "page.h"
 #include "radiogroup.h"
 #include "tilededit.h"
+#include "valueslider.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <algorithm>
 
@@ -43,6 +47,18 @@ void setBackground(QWidget *widget, QColor colour)
     widget->setAutoFillBackground(true);
 }
 
+QWidget *makeDrawing(Drawing drawing, QWidget *parent)
+{
+    switch (drawing) {
+    case Drawing::Plates: return new PlatesDrawing(parent);
+    case Drawing::Circuit: return new CircuitDrawing(parent);
+    case Drawing::Plot: return new RcPlot(parent);
+    case Drawing::Association: return new AssociationDrawing(parent);
+    case Drawing::None: break;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void tableFault(const Page &page, const char *control, const char *fault)
@@ -58,6 +74,15 @@ QString accessibleNameOf(const Control &control)
     if (control.description)
         return text(control.description);
     return text(control.text).trimmed();
+}
+
+void setLine(QLabel *label, const QString &line)
+{
+    if (label->text() == line)
+        return;
+    label->setText(line);
+    label->setAccessibleName(line);
+    label->resize(label->fontMetrics().horizontalAdvance(line) + 1, label->height());
 }
 
 Builder::Builder(Page &page)
@@ -175,6 +200,45 @@ QWidget *Builder::add(const Control &c)
         widget = edit;
         break;
     }
+    case Kind::Slider: {
+        auto *slider = new ValueSlider(parent);
+        int at = 0;
+        while (size_t(at) < c.steps.size() && !isSameStep(c.steps[size_t(at)], c.start))
+            ++at;
+        slider->setSteps(c.steps, at);
+        slider->setGeometry(c.x, c.y, c.w, c.h);
+        widget = slider;
+        break;
+    }
+    case Kind::List: {
+        auto *list = new QComboBox(parent);
+        for (const char *item : c.items)
+            list->addItem(text(item));
+        if (c.startItem)
+            list->setCurrentText(text(c.startItem));
+        list->setGeometry(c.x, c.y, c.w, c.h);
+        widget = list;
+        break;
+    }
+    case Kind::Option: {
+        auto *option = new QRadioButton(text(c.text), parent);
+        option->setChecked(c.chosen);
+        option->setGeometry(c.x, c.y, c.w, c.h);
+        widget = option;
+        break;
+    }
+    case Kind::Drawing:
+        widget = makeDrawing(c.drawing, parent);
+        if (!widget)
+            tableFault(m_page, c.name, "a drawing that names no figure");
+        widget->setGeometry(c.x, c.y, c.w, c.h);
+        break;
+    }
+    if (c.reading) {
+        auto *label = m_page.control<QLabel>(c.reading);
+        if (!label)
+            tableFault(m_page, c.name, "its read-out is not a label of the page (or comes later)");
+        label->setBuddy(widget);
     }
 
     widget->setObjectName(QLatin1String(c.name));

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class QLabel;
+class QString;
 class QWidget;
 
 namespace Capacitores {
@@ -43,5 +45,9 @@ inline constexpr const char *designWidthProperty = "designWidth";
 
 // Accessible name for a control: its description, else its text.
 QString accessibleNameOf(const Control &control);
+
+// Writes a line a page computes into one of its labels, as its text and as
+// what a screen reader announces, and widens the label to it.
+void setLine(QLabel *label, const QString &line);
 
 } // namespace Capacitores

@@ -39,6 +39,12 @@ std::span<const PageDef *const> Course::catalogue()
 }
 
 Course::Course()
+    : Course(QRandomGenerator::system()->generate())
+{
+}
+
+Course::Course(quint32 seed)
+    : m_random(seed)
 {
     // Only the main page exists from the start; the others are made, and
     // their controls built, when first needed or all together right after

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
+#include <QRandomGenerator>
 
 #include <array>
 #include <memory>
@@ -25,7 +26,10 @@ public:
     // practice page.
     static constexpr int pageCount = 44;
 
+    // The course's chance (the practice page's first série) comes from a
+    // generator seeded by the system, or by `seed` where a run must replay.
     Course();
+    explicit Course(quint32 seed);
     ~Course() override;
 
     // Form1 … FormN: builds the page's controls and connects its routes the
@@ -40,6 +44,7 @@ public:
     void buildAll();
 
     Exercise::Counter &acertos() { return m_acertos; }
+    QRandomGenerator &random() { return m_random; }
 
     // A picture of the assets ("icons/right"), decoded once for the whole
     // course in the copy that suits the screen; every control showing it
@@ -60,6 +65,7 @@ private:
     void connectRoutes(int from);
 
     Exercise::Counter m_acertos;
+    QRandomGenerator m_random;
     QHash<QByteArray, QPixmap> m_pictures;
     std::array<std::unique_ptr<Page>, pageCount> m_pages;
 };

@@ -2,6 +2,7 @@
 
 #include "look.h"
 #include "physics/format.h"
+#include "physics/rc.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -356,7 +357,7 @@ void RcPlot::paintEvent(QPaintEvent *)
         const qreal x = plot.left() + plot.width() * n / spanTau;
         p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     }
-    const double levels[] = {1 - std::exp(-1.0), std::exp(-1.0)};
+    const double levels[] = {Physics::rcProgress(1), 1 - Physics::rcProgress(1)};
     for (double level : levels) {
         const qreal y = plot.bottom() - plot.height() * level;
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
@@ -387,20 +388,21 @@ void RcPlot::paintEvent(QPaintEvent *)
     p.drawText(QRectF(room.right() - 120, plot.top() - 16, 120, 12), Qt::AlignRight,
                QStringLiteral("i (%1)").arg(s.ampsTop));
 
-    // The curves up to the present moment, from the closed form: in time
-    // constants the voltage heads for its target as e^(−t), the current
-    // falls from its first value the same way.
+    // The curves up to the present moment, from the closed form: measured in
+    // time constants, a circuit of 1 Ω and 1 F has the same curves as any
+    // other, and the current is drawn as a share of its first value.
     const double elapsed = std::clamp(s.elapsedTau, 0.0, spanTau);
     const double scale = s.scale > 0 ? s.scale : 1;
+    const double firstAmps = s.target - s.v0;
     const int steps = std::max(1, int(std::ceil(elapsed / spanTau * plot.width() / 2)));
     QPainterPath volts, amps;
     for (int k = 0; k <= steps; ++k) {
         const double t = elapsed * k / steps;
-        const double decay = std::exp(-t);
-        const double v = s.target + (s.v0 - s.target) * decay;
+        const Physics::RcPoint now = Physics::rcResponse(s.v0, s.target, 1, 1, t);
         const QPointF pv(plot.left() + plot.width() * t / spanTau,
-                         plot.bottom() - plot.height() * std::clamp(v / scale, 0.0, 1.0));
-        const QPointF pi(pv.x(), plot.bottom() - plot.height() * (s.v0 == s.target ? 0 : decay));
+                         plot.bottom() - plot.height() * std::clamp(now.volts / scale, 0.0, 1.0));
+        const QPointF pi(
+            pv.x(), plot.bottom() - plot.height() * (firstAmps == 0 ? 0 : now.amps / firstAmps));
         if (k == 0) {
             volts.moveTo(pv);
             amps.moveTo(pi);
@@ -426,11 +428,12 @@ void RcPlot::paintEvent(QPaintEvent *)
 void AssociationDrawing::setScene(const Scene &scene)
 {
     m_scene = scene;
+    m_scene.count = std::clamp(scene.count, 1, int(scene.values.size()));
     QStringList parts;
-    for (int i = 0; i < scene.count; ++i)
+    for (int i = 0; i < m_scene.count; ++i)
         parts << QStringLiteral("C%1 de %2").arg(i + 1).arg(scene.values[size_t(i)]);
     describe(QStringLiteral("%1 capacitores em %2 ligados a uma fonte de %3: %4.")
-                 .arg(scene.count)
+                 .arg(m_scene.count)
                  .arg(scene.series ? QStringLiteral("série") : QStringLiteral("paralelo"),
                       scene.source, parts.join(QStringLiteral(", "))));
     update();
@@ -442,7 +445,7 @@ void AssociationDrawing::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF room = paintGround(p, QColor(0, 127, 0));
     const Scene &s = m_scene;
-    const int count = std::clamp(s.count, 1, 4);
+    const int count = s.count;
 
     const qreal left = room.left() + 44, right = room.right() - 20;
     const qreal top = room.top() + 34, bottom = room.bottom() - 30;

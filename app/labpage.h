@@ -1,3 +1,6 @@
+// The laboratory pages: the bar of the theory pages with their counter
+// "L1/3" …, and the read-outs an experiment writes its figures into. Each
+// experiment is a family of its own built on this one.
 #pragma once
 
 #include "theorypage.h"
@@ -6,29 +9,40 @@ class QLabel;
 
 namespace Capacitores {
 
-// A laboratory page: its own table, the instruments of its bench (sliders,
-// lists, options and drawings) and the bar of the theory pages.
+// A label of the page's table that reads a value out: its table text names
+// the quantity ("Tensão:"), and what is shown, to the eye and to a screen
+// reader alike, is "Tensão: 40 V".
+class ReadOut
+{
+public:
+    ReadOut() = default;
+    // The read-out `label` of the page; a label that is missing, or whose
+    // text is not a quantity ending in ':', stops the program.
+    ReadOut(const Page &page, const char *label);
+
+    void show(const QString &value) const;
+    // The value of another quantity in the same place ("Soma das cargas"
+    // where the table says "Soma das tensões:").
+    void show(const QString &value, const QString &quantity) const;
+    void setVisible(bool visible) const;
+
+private:
+    QLabel *m_label = nullptr;
+    QString m_quantity;
+};
+
 class LabPage : public TheoryPage
 {
     Q_OBJECT
 public:
-    LabPage(const PageDef &definition, const LabBench &bench, Course &course)
-        : TheoryPage(definition, bench.bar, course)
-        , m_bench(bench)
+    LabPage(const PageDef &definition, const TheoryBar &bar, Course &course)
+        : TheoryPage(definition, bar, course)
     {
     }
 
-    const LabBench &bench() const { return m_bench; }
-
 protected:
-    void buildAfter(Builder &builder) override;
-
-private:
-    const LabBench &m_bench;
+    // The read-out that the row of `instrument` names as its reading.
+    ReadOut readOutOf(const char *instrument) const;
 };
-
-// Writes "quantity: value" into a read-out label, as its text and as what a
-// screen reader announces, and widens the label to its new line.
-void setReading(QLabel *label, const QString &quantity, const QString &value);
 
 } // namespace Capacitores

@@ -1,9 +1,12 @@
 #include "page.h"
 
+#include "associationlab.h"
 #include "builder.h"
+#include "charginglab.h"
 #include "choicepage.h"
 #include "course.h"
-#include "labpage.h"
+#include "platelab.h"
+#include "practicepage.h"
 #include "resultpage.h"
 #include "theorypage.h"
 #include "topicpage.h"
@@ -35,12 +38,11 @@ Page::Page(const PageDef &definition, Course &course)
     resize(632, layout.clientHeight);
 }
 
-Page::~Page()
+Page::~Page() = default;
+
+void Page::missingControl(const char *name) const
 {
-    // Hidden while it is still a whole page: whatever watches it for being
-    // hidden (an experiment that stops its clock) must not meet a bare
-    // widget halfway through its destruction.
-    hide();
+    tableFault(*this, name, "the page's family needs this control, of another kind or missing");
 }
 
 void Page::build()
@@ -53,8 +55,6 @@ void Page::build()
     builder.addAll(m_definition.page.controls.rows());
     buildAfter(builder);
     builder.finish();
-    if (m_definition.connect)
-        m_definition.connect(*this);
     if (isVisible())
         showBuiltControls();
 }
@@ -170,8 +170,17 @@ std::unique_ptr<Page> createPage(const PageDef &definition, Course &course)
             [&](const ResultCount &result) -> Made {
                 return std::make_unique<ResultPage>(definition, result, course);
             },
-            [&](const LabBench &bench) -> Made {
-                return std::make_unique<LabPage>(definition, bench, course);
+            [&](const PlateLab &lab) -> Made {
+                return std::make_unique<PlateLabPage>(definition, lab, course);
+            },
+            [&](const ChargingLab &lab) -> Made {
+                return std::make_unique<ChargingLabPage>(definition, lab, course);
+            },
+            [&](const AssociationLab &lab) -> Made {
+                return std::make_unique<AssociationLabPage>(definition, lab, course);
+            },
+            [&](const PracticeQuestions &practice) -> Made {
+                return std::make_unique<PracticePage>(definition, practice, course);
             },
         },
         definition.family);

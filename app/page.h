@@ -37,6 +37,17 @@ public:
         return findChild<T *>(QString::fromLatin1(name));
     }
 
+    // A control the page's family cannot work without: where the table
+    // lacks it, or has it of another kind, the program stops, naming the page
+    // and the control.
+    template<class T = QWidget>
+    T *need(const char *name) const
+    {
+        if (T *widget = control<T>(name))
+            return widget;
+        missingControl(name);
+    }
+
     // Decodes the page's pictures, once, in the copy that suits the screen.
     // Showing the page does this by itself.
     void preparePictures();
@@ -58,6 +69,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    [[noreturn]] void missingControl(const char *name) const;
     void centre();
     void showBuiltControls();
 
@@ -73,7 +85,8 @@ private:
     bool m_built = false;
 };
 
-// The family class that fits the page's data, built and ready.
+// The family class that fits the page's data; Page::build() makes its
+// controls.
 std::unique_ptr<Page> createPage(const PageDef &definition, Course &course);
 
 } // namespace Capacitores

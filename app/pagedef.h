@@ -5,13 +5,12 @@
 
 #include "look.h"
 
+#include <array>
 #include <span>
 #include <string_view>
 #include <variant>
 
 namespace Capacitores {
-
-class Page;
 
 enum class Kind : quint8 {
     Label,        // one line of text, sized to it
@@ -21,9 +20,16 @@ enum class Kind : quint8 {
     LetterButton, // small raised button that takes no focus
     RadioGroup,   // framed group of stacked option buttons
     Edit,         // one-line text field
+    Slider,       // horizontal slider over the steps of its list; arrows move it
+    List,         // drop-down list of entries
+    Option,       // one option button of a group: the options sharing a parent
+    Drawing,      // a figure the program paints from what the page computes
 };
 
 enum class Glyph : quint8 { None, Home, Next, Back, Check, Exit, Start };
+
+// The figures of the laboratory pages.
+enum class Drawing : quint8 { None, Plates, Circuit, Plot, Association };
 
 struct Control {
     Kind kind;
@@ -47,7 +53,28 @@ struct Control {
     bool tiled = false; // edits: raised tile frame
     bool enabled = true;
     bool visible = true;
+    // Sliders: the value each step stands for, a list of physics/ (empty
+    // where the page's family sets the steps); lists: their entries.
+    std::span<const double> steps{};
+    std::span<const char *const> items{};
+    double start = 0;                // sliders: the value shown first, one of the steps
+    const char *startItem = nullptr; // lists: the entry shown first
+    bool chosen = false;             // options: the one chosen at first
+    Drawing drawing = Drawing::None;
+    // Sliders, lists and options: the label, earlier in the table, that
+    // reads their value out ("Tensão: 40 V"); a screen reader names it.
+    const char *reading = nullptr;
 };
+
+// A slider's start names one of its steps; a value written in the table
+// ("6e-6") may differ in its last bits from the step computed in its list
+// (6 × 10⁻⁶).
+constexpr bool isSameStep(double step, double start)
+{
+    const double difference = step > start ? step - start : start - step;
+    const double size = step > 0 ? step : -step;
+    return difference <= 1e-12 * size || step == start;
+}
 
 // Where a table breaks a rule, the compiler names the rule in its error: it
 // calls one of these, which are declared but never defined and are not
@@ -56,11 +83,17 @@ void pageTableError_controlWithoutName();
 void pageTableError_twoControlsWithOneName();
 void pageTableError_parentIsNotAPanelDefinedEarlier();
 void pageTableError_pictureWithoutAsset();
+void pageTableError_drawingWithoutFigure();
+void pageTableError_startIsNotAStepOfTheSlider();
+void pageTableError_startItemIsNotAnEntryOfTheList();
+void pageTableError_readingIsNotALabelDefinedEarlier();
 
 // A page's own controls, checked when the page module is compiled: every
-// control has a name no other control of the table has, and every parent is
-// a panel that comes earlier in the same table (so it is built first). Only a
-// constexpr array converts to it.
+// control has a name no other control of the table has, every parent is a
+// panel and every read-out a label that come earlier in the same table (so
+// they are built first), every picture names its asset and every drawing its
+// figure, and a slider or list starts on one of its own steps or entries.
+// Only a constexpr array converts to it.
 class ControlTable
 {
 public:
@@ -75,16 +108,28 @@ public:
                 pageTableError_controlWithoutName();
             if (c.kind == Kind::Picture && (!c.picture || !*c.picture))
                 pageTableError_pictureWithoutAsset();
+            if (c.kind == Kind::Drawing && c.drawing == Drawing::None)
+                pageTableError_drawingWithoutFigure();
+            if (c.kind == Kind::Slider && (c.steps.empty() ? c.start != 0 : !isStep(c)))
+                pageTableError_startIsNotAStepOfTheSlider();
+            if (c.kind == Kind::List && c.startItem && !isEntry(c))
+                pageTableError_startItemIsNotAnEntryOfTheList();
             bool parentFound = c.parent == nullptr;
+            bool readingFound = c.reading == nullptr;
             for (std::size_t j = 0; j < i; ++j) {
-                if (std::string_view(table[j].name) == std::string_view(c.name))
+                const std::string_view other(table[j].name);
+                if (other == std::string_view(c.name))
                     pageTableError_twoControlsWithOneName();
-                if (c.parent && table[j].kind == Kind::Panel
-                    && std::string_view(table[j].name) == std::string_view(c.parent))
+                if (c.parent && table[j].kind == Kind::Panel && other == std::string_view(c.parent))
                     parentFound = true;
+                if (c.reading && table[j].kind == Kind::Label
+                    && other == std::string_view(c.reading))
+                    readingFound = true;
             }
             if (!parentFound)
                 pageTableError_parentIsNotAPanelDefinedEarlier();
+            if (!readingFound)
+                pageTableError_readingIsNotALabelDefinedEarlier();
         }
     }
 
@@ -94,6 +139,21 @@ public:
     constexpr std::size_t size() const { return m_rows.size(); }
 
 private:
+    static constexpr bool isStep(const Control &c)
+    {
+        for (double step : c.steps)
+            if (isSameStep(step, c.start))
+                return true;
+        return false;
+    }
+    static constexpr bool isEntry(const Control &c)
+    {
+        for (const char *item : c.items)
+            if (std::string_view(item) == std::string_view(c.startItem))
+                return true;
+        return false;
+    }
+
     std::span<const Control> m_rows;
 };
 
@@ -173,38 +233,74 @@ struct TypedQuestion {
 };
 
 // --- Laboratory pages ----------------------------------------------------
+// The bar of the theory pages, its counter reading "L1/3" …, and the controls
+// of the page's table that each experiment reads and writes. A slider's
+// read-out is the label its row names as `reading`.
 
-// What the student sets on a laboratory page, and the drawings that follow.
-enum class Instrument : quint8 {
-    Slider,  // horizontal slider over `positions` steps; arrows move it
-    List,    // drop-down list; the page fills in its items
-    Choice,  // one option button of a group: the options sharing a parent
-    Drawing, // a picture the program paints
-};
-
-enum class Drawing : quint8 { None, Plates, Circuit, Plot, Association };
-
-struct LabControl {
-    Instrument kind;
-    const char *name;      // objectName ("Slider1", "ComboBox1", "RadioButton1")
-    const char *text = ""; // accessible name: the quantity; options: their caption
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-    const char *reading = nullptr; // label of the table that shows "quantity: value unit"
-    const char *parent = nullptr;  // panel of the table that holds it
-    int positions = 0;             // sliders: number of steps
-    int initial = 0;               // sliders: starting step; options: 1 where chosen
-    Drawing drawing = Drawing::None;
-    int tab = 0; // place in the keyboard order; 0 takes no focus
-};
-
-// A laboratory page: the bar of the theory pages, its counter reading
-// "L1/3" …, and the instruments of its table.
-struct LabBench {
+// A plate capacitor built from the dielectric table: C, Q and W follow.
+struct PlateLab {
     TheoryBar bar;
-    std::span<const LabControl> instruments{};
+    const char *material = "ComboBox1";
+    const char *k = "Slider1"; // its steps follow the material
+    const char *area = "Slider2";
+    const char *plates = "Slider3";
+    const char *distance = "Slider4";
+    const char *volts = "Slider5";
+    const char *drawing = "Drawing1";
+    const char *capacitance = "Label9";
+    const char *charge = "Label10";
+    const char *energy = "Label11";
+};
+
+// A capacitor charged and discharged through a resistor, drawn as time runs.
+struct ChargingLab {
+    TheoryBar bar;
+    const char *e = "Slider1";
+    const char *r = "Slider2";
+    const char *c = "Slider3";
+    const char *charge = "RadioButton1";
+    const char *discharge = "RadioButton2";
+    const char *pause = "BitBtn4";
+    const char *restart = "BitBtn5";
+    const char *circuit = "Drawing1";
+    const char *plot = "Drawing2";
+    const char *timeConstant = "Label6";
+    const char *time = "Label7";
+    const char *volts = "Label8";
+    const char *amps = "Label9";
+};
+
+// Two to four capacitors in series or in parallel across a source.
+struct AssociationLab {
+    TheoryBar bar;
+    const char *count = "Slider1";
+    std::array<const char *, 4> capacitors{"Slider2", "Slider3", "Slider4", "Slider5"};
+    const char *series = "RadioButton1";
+    const char *parallel = "RadioButton2";
+    const char *source = "Slider6";
+    const char *drawing = "Drawing1";
+    const char *total = "Label9";
+    const char *totalCharge = "Label10";
+    std::array<const char *, 4> charges{"Label11", "Label13", "Label15", "Label17"};
+    std::array<const char *, 4> volts{"Label12", "Label14", "Label16", "Label18"};
+    const char *sum = "Label19";
+    const char *rule = "Label20";
+};
+
+// --- Practice -----------------------------------------------------------------
+
+// Calculation questions without end, in the typed questions' frame: the page's
+// own table holds the question lines, the solution panel, the série and the
+// tally; the family adds the answer frame and names what it writes.
+struct PracticeQuestions {
+    std::array<const char *, 3> question{"Label2", "Label3", "Label5"};
+    const char *solution = "Panel3";
+    std::array<const char *, 3> solutionLines{"Label8", "Label9", "Label10"};
+    const char *reveal = "BitBtn4";
+    const char *series = "Edit3";
+    const char *startSeries = "BitBtn5";
+    const char *tally = "Edit2";
+    const char *next = "BitBtn1";
 };
 
 // The final result: a button that writes the number of right answers so far
@@ -217,13 +313,12 @@ struct ResultCount {
 // Every family has its page class; the course picks it by this type, and a
 // family added here without a class does not compile.
 using FamilyData = std::variant<std::monostate, TheoryBar, TopicBack, TrueFalseQuestion,
-                                ChoiceQuestion, TypedQuestion, ResultCount, LabBench>;
+                                ChoiceQuestion, TypedQuestion, ResultCount, PlateLab, ChargingLab,
+                                AssociationLab, PracticeQuestions>;
 
 struct PageDef {
     PageSpec page;
     FamilyData family{};
-    // Handlers of the page's own, wired once its controls exist.
-    void (*connect)(Page &page) = nullptr;
 };
 
 } // namespace Capacitores

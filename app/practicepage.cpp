@@ -1,40 +1,23 @@
 #include "practicepage.h"
 
+#include "answerframe.h"
 #include "bevelpanel.h"
-#include "page.h"
+#include "builder.h"
+#include "course.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRandomGenerator>
 #include <QRegularExpressionValidator>
 
 namespace Capacitores {
 
 namespace {
 
-constexpr const char *questionLabels[] = {"Label2", "Label3", "Label5"};
-constexpr const char *solutionLabels[] = {"Label8", "Label9", "Label10"};
 // Room for a line: the question from x 24 to the page's edge less a margin,
 // the solution inside its panel.
 constexpr int questionWidth = 592;
 constexpr int solutionWidth = 601;
-
-template<class T>
-T *need(const Page &page, const char *name)
-{
-    T *widget = page.control<T>(name);
-    if (!widget)
-        qFatal("Form%d: the practice page has no %s", page.number(), name);
-    return widget;
-}
-
-void setLine(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    label->setAccessibleName(text);
-    label->resize(label->fontMetrics().horizontalAdvance(text) + 1, label->height());
-}
 
 void setLines(const std::array<QLabel *, 3> &labels, const QString &text, int width)
 {
@@ -74,50 +57,51 @@ QStringList breakLines(const QString &text, const QLabel &label, int width, int 
     return out;
 }
 
-void PracticeSession::attach(Page &page)
+PracticePage::PracticePage(const PageDef &definition, const PracticeQuestions &practice,
+                           Course &course)
+    : Page(definition, course)
+    , m_practice(practice)
 {
-    new PracticeSession(page);
 }
 
-PracticeSession *PracticeSession::of(const Page &page)
+void PracticePage::buildAfter(Builder &builder)
 {
-    return page.findChild<PracticeSession *>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-PracticeSession::PracticeSession(Page &page)
-    : QObject(&page)
-    , m_page(page)
-{
-    m_message = need<BevelPanel>(page, "Panel2");
-    m_solution = need<BevelPanel>(page, "Panel3");
-    m_answer = need<QLineEdit>(page, "Edit1");
-    m_series = need<QLineEdit>(page, "Edit3");
-    m_tally = need<QLineEdit>(page, "Edit2");
-    m_next = need<QAbstractButton>(page, "BitBtn1");
+    // Unlike the twenty questions, Enter in the answer field judges here.
+    const AnswerFrame frame =
+        buildAnswerFrame(builder,
+                         {.instruction = "Digite sua resposta e clique no botão CONFIRA",
+                          .confirmY = 240,
+                          .fieldTab = 1,
+                          .confirmTab = 2});
+    m_message = frame.message;
+    m_answer = frame.answer;
+    m_solution = need<BevelPanel>(m_practice.solution);
+    m_series = need<QLineEdit>(m_practice.series);
+    m_tally = need<QLineEdit>(m_practice.tally);
+    m_next = need<QAbstractButton>(m_practice.next);
     for (size_t i = 0; i < m_questionLines.size(); ++i) {
-        m_questionLines[i] = need<QLabel>(page, questionLabels[i]);
-        m_solutionLines[i] = need<QLabel>(page, solutionLabels[i]);
+        m_questionLines[i] = need<QLabel>(m_practice.question[i]);
+        m_solutionLines[i] = need<QLabel>(m_practice.solutionLines[i]);
     }
     // Digits only; a number out of range is answered when the série starts.
     m_series->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_series));
 
-    // Unlike the twenty questions, Enter in the answer field judges here.
-    connect(need<QAbstractButton>(page, "BitBtn3"), &QAbstractButton::clicked, this,
-            &PracticeSession::confirm);
-    connect(m_answer, &QLineEdit::returnPressed, this, &PracticeSession::confirm);
-    connect(need<QAbstractButton>(page, "BitBtn4"), &QAbstractButton::clicked, this,
-            &PracticeSession::showSolution);
-    connect(m_next, &QAbstractButton::clicked, this, &PracticeSession::nextQuestion);
-    connect(need<QAbstractButton>(page, "BitBtn5"), &QAbstractButton::clicked, this,
-            &PracticeSession::startTypedSeries);
-    connect(m_series, &QLineEdit::returnPressed, this, &PracticeSession::startTypedSeries);
+    connect(frame.confirm, &QAbstractButton::clicked, this, &PracticePage::confirm);
+    connect(m_answer, &QLineEdit::returnPressed, this, &PracticePage::confirm);
+    connect(need<QAbstractButton>(m_practice.reveal), &QAbstractButton::clicked, this,
+            &PracticePage::showSolution);
+    connect(m_next, &QAbstractButton::clicked, this, &PracticePage::nextQuestion);
+    connect(need<QAbstractButton>(m_practice.startSeries), &QAbstractButton::clicked, this,
+            &PracticePage::startTypedSeries);
+    connect(m_series, &QLineEdit::returnPressed, this, &PracticePage::startTypedSeries);
 
-    startSeries(
-        QRandomGenerator::global()->bounded(Exercise::firstSeries, Exercise::lastSeries + 1));
+    // A student meets a série of chance; the course's generator is the one
+    // a test can seed.
+    startSeries(int(course().random().bounded(Exercise::firstSeries, Exercise::lastSeries + 1)));
 }
 
-void PracticeSession::startSeries(int series)
+void PracticePage::startSeries(int series)
 {
     m_run.start(series);
     m_series->setText(QString::number(m_run.series()));
@@ -126,7 +110,7 @@ void PracticeSession::startSeries(int series)
     showTally();
 }
 
-void PracticeSession::startTypedSeries()
+void PracticePage::startTypedSeries()
 {
     bool ok = false;
     const int series = m_series->text().toInt(&ok);
@@ -141,7 +125,7 @@ void PracticeSession::startTypedSeries()
     m_answer->setFocus();
 }
 
-void PracticeSession::nextQuestion()
+void PracticePage::nextQuestion()
 {
     m_run.next();
     showMessage(QString());
@@ -149,7 +133,7 @@ void PracticeSession::nextQuestion()
     m_answer->setFocus();
 }
 
-void PracticeSession::confirm()
+void PracticePage::confirm()
 {
     const Exercise::PracticeRun::Said said = m_run.answer(m_answer->text());
     if (said.step == Exercise::PracticeRun::Step::Ignored)
@@ -164,7 +148,7 @@ void PracticeSession::confirm()
     showTally();
 }
 
-void PracticeSession::showSolution()
+void PracticePage::showSolution()
 {
     const Exercise::PracticeRun::Said said = m_run.reveal();
     if (said.step == Exercise::PracticeRun::Step::Ignored)
@@ -174,7 +158,7 @@ void PracticeSession::showSolution()
     showTally();
 }
 
-void PracticeSession::showQuestion()
+void PracticePage::showQuestion()
 {
     const Exercise::PracticeQuestion &q = m_run.question();
     setLines(m_questionLines, QStringLiteral("%1 - %2").arg(m_run.number()).arg(q.text),
@@ -186,7 +170,7 @@ void PracticeSession::showQuestion()
     m_solution->setAccessibleName(QStringLiteral("Solução"));
 }
 
-void PracticeSession::finishQuestion()
+void PracticePage::finishQuestion()
 {
     const QString solution = QStringLiteral("Solução: ") + m_run.question().solution;
     setLines(m_solutionLines, solution, solutionWidth);
@@ -196,12 +180,12 @@ void PracticeSession::finishQuestion()
     m_next->setFocus();
 }
 
-void PracticeSession::showMessage(const QString &message)
+void PracticePage::showMessage(const QString &message)
 {
     m_message->setCaption(message);
 }
 
-void PracticeSession::showTally()
+void PracticePage::showTally()
 {
     m_tally->setText(QStringLiteral("%1 de %2").arg(m_run.rightAtFirstTry()).arg(m_run.answered()));
 }

@@ -1,10 +1,10 @@
-// The practice page's behaviour: a série of calculation questions, judged by
-// value and unit, with the tally of the séries and the worked solution.
+// The practice page: a série of calculation questions without end, in the
+// typed questions' frame, judged by value and unit, with the tally of the
+// série and the worked solution.
 #pragma once
 
-#include "../exercise/practice.h"
-
-#include <QObject>
+#include "exercise/practice.h"
+#include "page.h"
 
 #include <array>
 
@@ -15,16 +15,12 @@ class QLineEdit;
 namespace Capacitores {
 
 class BevelPanel;
-class Page;
 
-class PracticeSession : public QObject
+class PracticePage : public Page
 {
     Q_OBJECT
 public:
-    // Wires the built page's controls; the page owns the session.
-    static void attach(Page &page);
-    // The session of a practice page, or null.
-    static PracticeSession *of(const Page &page);
+    PracticePage(const PageDef &definition, const PracticeQuestions &practice, Course &course);
 
     const Exercise::PracticeRun &run() const { return m_run; }
 
@@ -34,16 +30,17 @@ public:
     void confirm();
     void showSolution();
 
-private:
-    explicit PracticeSession(Page &page);
+protected:
+    void buildAfter(Builder &builder) override;
 
+private:
     void startTypedSeries();
     void showQuestion();
     void showMessage(const QString &message);
     void finishQuestion();
     void showTally();
 
-    Page &m_page;
+    const PracticeQuestions &m_practice;
     Exercise::PracticeRun m_run;
     BevelPanel *m_message = nullptr;
     BevelPanel *m_solution = nullptr;

@@ -1,6 +1,7 @@
 // Practice: calculation questions without end, in the look of the typed-answer
-// questions, judged by value and unit, with the worked solution.
-#include "../app/practicepage.h"
+// questions, judged by value and unit, with the worked solution. The answer
+// frame ("RESPOSTA:", the field, "CONFIRA" and the message panel) is the
+// typed questions' own, added by the family.
 #include "pages.h"
 
 namespace Capacitores::Pages {
@@ -15,12 +16,6 @@ constexpr Colour olive = rgb(77, 71, 49);
 constexpr Control controls[] = {
     {.kind = Kind::Panel, .name = "Panel1", .w = 632, .h = 453, .background = olive,
      .description = "Área da prática", .fill = true},
-    {.kind = Kind::Label, .name = "Label1", .x = 120, .y = 16, .w = 389, .h = 20,
-     .text = "Digite sua resposta e clique no botão CONFIRA", .font = bold(16, clFuchsia),
-     .parent = "Panel1"},
-    // The verdict or the hint; a screen reader reads its text.
-    {.kind = Kind::Panel, .name = "Panel2", .x = 8, .y = 48, .w = 617, .h = 41,
-     .font = bold(16, clYellow), .background = clGreen, .parent = "Panel1", .bevel = false},
     // The question, laid out on up to three lines.
     {.kind = Kind::Label, .name = "Label2", .x = 24, .y = 104, .h = 16, .font = bold(13, clAqua),
      .parent = "Panel1"},
@@ -28,14 +23,6 @@ constexpr Control controls[] = {
      .parent = "Panel1"},
     {.kind = Kind::Label, .name = "Label5", .x = 24, .y = 136, .h = 16, .font = bold(13, clAqua),
      .parent = "Panel1"},
-    {.kind = Kind::Label, .name = "Label4", .x = 248, .y = 176, .w = 87, .h = 16,
-     .text = "RESPOSTA:", .font = bold(13, clLime), .parent = "Panel1"},
-    // Enter here judges, unlike on the twenty questions.
-    {.kind = Kind::Edit, .name = "Edit1", .x = 232, .y = 200, .w = 121, .h = 21,
-     .parent = "Panel1", .description = "Resposta", .tab = 1},
-    {.kind = Kind::Button, .name = "BitBtn3", .x = 248, .y = 240, .w = 90, .h = 25,
-     .text = "CONFIRA", .font = bold(11, clNavy), .parent = "Panel1", .glyph = Glyph::Check,
-     .tab = 2},
     {.kind = Kind::Button, .name = "BitBtn4", .x = 352, .y = 240, .w = 100, .h = 25,
      .text = "VER SOLUÇÃO", .font = bold(11, clNavy), .parent = "Panel1", .tab = 3},
     // The worked solution, shown once the question is done.
@@ -68,14 +55,16 @@ constexpr Control controls[] = {
      .text = "NOVA QUESTÃO", .font = bold(11, clNavy), .parent = "Panel1", .glyph = Glyph::Next,
      .tab = 4},
 };
+// clang-format on
 
 } // namespace
 
 extern const PageDef form44 = {
-    .page = {.number = practicePage, .caption = "Prática", .background = olive,
+    .page = {.number = practicePage,
+             .caption = "Prática",
+             .background = olive,
              .controls = controls},
-    .connect = &PracticeSession::attach,
+    .family = PracticeQuestions{},
 };
-// clang-format on
 
 } // namespace Capacitores::Pages

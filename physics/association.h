@@ -1,6 +1,8 @@
 // Capacitors joined in series or in parallel across one source.
 #pragma once
 
+#include "values.h"
+
 #include <array>
 #include <span>
 
@@ -23,5 +25,10 @@ struct Association {
 // Computed without rounding along the way. Up to four capacitors; one of
 // no capacitance in series breaks the circuit: nothing flows.
 Association associate(std::span<const double> farads, Connection connection, double volts);
+
+// What the student sets on the association of the laboratory.
+inline constexpr auto capacitorCounts = evenSteps<maxCapacitors - 1>(1, 2); // 2 … 4
+inline constexpr auto associationFarads = decades<-12, -3>(e12AndRound);    // 1 pF … 1000 uF
+inline constexpr auto sourceVolts = evenSteps<600>(1, 1);                   // 1 … 600 V
 
 } // namespace Capacitores::Physics

@@ -1,22 +1,9 @@
 #include "plates.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Capacitores::Physics {
-
-namespace {
-
-constexpr Dielectric table[] = {
-    {"Ar", 1, 1},        {"Baquelite", 4, 8.5}, {"Fibra de vidro", 5.5, 5.5},
-    {"Vidro", 8, 8},     {"Mica", 3, 8},        {"Cerâmica", 80, 120},
-    {"Óleo", 2, 5},      {"Papel", 2, 6},       {"Porcelana", 4, 6},
-    {"Quartzo", 4.5, 5},
-};
-
-} // namespace
-
-std::span<const Dielectric> dielectrics()
-{
-    return table;
-}
 
 double plateCapacitancePf(double k, double areaCm2, int plates, double distanceCm)
 {
@@ -33,6 +20,21 @@ double charge(double farads, double volts)
 double energy(double farads, double volts)
 {
     return farads * volts * volts / 2;
+}
+
+double dielectricStep(const Dielectric &dielectric)
+{
+    return dielectric.kMax - dielectric.kMin > 20 ? 1 : 0.1;
+}
+
+int dielectricSteps(const Dielectric &dielectric)
+{
+    return int(std::lround((dielectric.kMax - dielectric.kMin) / dielectricStep(dielectric))) + 1;
+}
+
+double dielectricConstant(const Dielectric &dielectric, int step)
+{
+    return std::min(dielectric.kMax, dielectric.kMin + step * dielectricStep(dielectric));
 }
 
 } // namespace Capacitores::Physics

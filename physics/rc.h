@@ -2,6 +2,8 @@
 // so that any moment can be drawn without stepping through the ones before.
 #pragma once
 
+#include "values.h"
+
 namespace Capacitores::Physics {
 
 // τ = R · C, in seconds; never negative.
@@ -21,5 +23,10 @@ RcPoint rcResponse(double v0, double target, double ohms, double farads, double 
 // The fraction of the way to the target covered after n time constants:
 // 1 − e^(−n), 63,2 % after one.
 double rcProgress(double timeConstants);
+
+// What the student sets on the charging circuit of the laboratory.
+inline constexpr auto batteryVolts = evenSteps<30>(1, 1);     // 1 … 30 V
+inline constexpr auto resistorOhms = decades<3, 6>(e12);      // 1 kΩ … 1 MΩ
+inline constexpr auto capacitorFarads = decades<-6, -3>(e12); // 1 uF … 1000 uF
 
 } // namespace Capacitores::Physics

@@ -4,6 +4,7 @@
 // pages that say "CORRETO!!!".
 #include "bevelpanel.h"
 #include "course.h"
+#include "letterbutton.h"
 #include "look.h"
 #include "page.h"
 #include "pages/pages.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -106,8 +108,12 @@ class MonkeyTest : public QObject
 private Q_SLOTS:
     void initTestCase() { Look::apply(*qApp); }
     void randomStudent();
+    void replays();
 
 private:
+    // Plays `events` random events from `seed`; what each one was and what
+    // it met goes into the trace.
+    void play(quint32 seed, int events, QStringList *trace);
     void checkCourse(Course &course, const char *when);
     int m_lastTotal = 0;
 };
@@ -168,7 +174,7 @@ void MonkeyTest::checkCourse(Course &course, const char *when)
     // exactly while the question is, and the solution shows once it is done.
     // It never touches the counter above.
     const Page *practice = course.buildPage(Pages::practicePage);
-    const auto *session = PracticeSession::of(*practice);
+    const auto *session = qobject_cast<const PracticePage *>(practice);
     QVERIFY(session);
     const Exercise::PracticeRun &run = session->run();
     const QString where = QStringLiteral("%1, practice série %2 question %3")
@@ -197,12 +203,35 @@ void MonkeyTest::randomStudent()
     std::printf("monkey: seed %u, %d events (CAPACITORES_MONKEY_SEED, CAPACITORES_MONKEY_EVENTS)\n",
                 seed, events);
     std::fflush(stdout);
+    play(seed, events, nullptr);
+}
+
+void MonkeyTest::replays()
+{
+    // A seed printed by a failing run brings that run back, event for event.
+    QStringList first, second;
+    play(4711u, 3000, &first);
+    if (QTest::currentTestFailed())
+        return;
+    m_lastTotal = 0;
+    play(4711u, 3000, &second);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(first.size(), 3000);
+    for (qsizetype i = 0; i < first.size(); ++i)
+        QVERIFY2(
+            first[i] == second[i],
+            qPrintable(QStringLiteral("event %1: %2, then %3").arg(i).arg(first[i], second[i])));
+}
+
+void MonkeyTest::play(quint32 seed, int events, QStringList *trace)
+{
     std::mt19937 random(seed);
     const auto pick = [&](int lo, int hi) {
         return std::uniform_int_distribution<int>(lo, hi)(random);
     };
 
-    Course course;
+    Course course(seed);
     QSignalSpy finished(&course, &Course::finished);
     course.start();
     Page *mainPage = course.buildPage(1);
@@ -214,12 +243,27 @@ void MonkeyTest::randomStudent()
         if (!front || !front->isVisible())
             front = mainPage;
         const int roll = pick(0, 99);
+        // What the event was and met, written down however it ends.
+        QString event = QStringLiteral("%1 %2").arg(front->objectName()).arg(roll);
+        const auto note = qScopeGuard([&] {
+            if (!trace)
+                return;
+            const QWidget *focus = QApplication::focusWidget();
+            trace->append(event
+                          + QStringLiteral(" -> focus %1, %2 right")
+                                .arg(focus ? focus->objectName() : QStringLiteral("none"))
+                                .arg(course.acertos().value()));
+        });
         if (roll < 66) {
             // A click anywhere on the front page, delivered to what lies there.
             const QPoint at(pick(0, front->width() - 1), pick(0, front->height() - 1));
             QWidget *target = front->childAt(at);
             if (!target)
                 target = front;
+            event += QStringLiteral(" click %1 at %2,%3")
+                         .arg(target->objectName())
+                         .arg(at.x())
+                         .arg(at.y());
             if (front == mainPage && isSair(mainPage, target))
                 continue;
             const QPoint local = target->mapFrom(front, at);
@@ -239,7 +283,7 @@ void MonkeyTest::randomStudent()
                 QTest::mouseClick(front->control<QAbstractButton>("BitBtn1"), Qt::LeftButton);
                 continue;
             }
-            const QString result = PracticeSession::of(*front)->run().question().result;
+            const QString result = qobject_cast<PracticePage *>(front)->run().question().result;
             const QString typed[] = {result,
                                      QString(result).replace(u',', u'.'),
                                      result.section(u' ', 0, 0),
@@ -248,6 +292,7 @@ void MonkeyTest::randomStudent()
                                      QString()};
             field->setFocus();
             field->setText(typed[pick(0, int(std::size(typed)) - 1)]);
+            event += QStringLiteral(" types \"%1\"").arg(field->text());
             QTest::keyClick(field, Qt::Key_Return);
             ++answers;
         } else if (roll < 92) {
@@ -255,12 +300,21 @@ void MonkeyTest::randomStudent()
             if (!target || target->window() != front)
                 target = front;
             const Qt::Key key = keys().at(pick(0, int(keys().size()) - 1));
+            event += QStringLiteral(" key %1 on %2").arg(int(key)).arg(target->objectName());
             const bool presses_ =
                 key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
             if (presses_ && isSair(mainPage, target))
                 continue;
             const Qt::KeyboardModifiers mods = pick(0, 4) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
             QTest::keyClick(target, key, mods);
+            // A letter key presses its button now and clicks it a moment
+            // later: the click lands before the next event, so that a run
+            // never depends on how fast the machine is.
+            for (const LetterButton *button : front->findChildren<LetterButton *>())
+                if (button->isDown())
+                    QTRY_VERIFY2_WITH_TIMEOUT(
+                        !button->isDown(),
+                        qPrintable(event + QStringLiteral(": ") + button->objectName()), 2000);
             ++presses;
         } else if (roll < 98) {
             course.show(pick(1, Course::pageCount));
@@ -288,7 +342,7 @@ void MonkeyTest::randomStudent()
     for (int n = firstQuestion; n <= lastQuestion; ++n)
         judged += !message(course.buildPage(n)).isEmpty();
     const Exercise::PracticeRun &practice =
-        PracticeSession::of(*course.buildPage(Pages::practicePage))->run();
+        qobject_cast<PracticePage *>(course.buildPage(Pages::practicePage))->run();
     std::printf("monkey: %d clicks, %d key presses, %d page jumps, %d closes; "
                 "%d questions judged, %d right; %d practice answers typed, série %d at question "
                 "%d, %d of %d right at the first try\n",

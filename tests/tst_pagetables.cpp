@@ -5,14 +5,18 @@
 #include "bevelpanel.h"
 #include "builder.h"
 #include "course.h"
+#include "labdrawings.h"
 #include "look.h"
 #include "page.h"
 #include "radiogroup.h"
+#include "valueslider.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace Capacitores;
@@ -30,8 +34,18 @@ bool isOfKind(const QWidget *w, Kind kind)
     case Kind::LetterButton: return qobject_cast<const QAbstractButton *>(w);
     case Kind::RadioGroup: return qobject_cast<const RadioGroup *>(w);
     case Kind::Edit: return qobject_cast<const QLineEdit *>(w);
+    case Kind::Slider: return qobject_cast<const ValueSlider *>(w);
+    case Kind::List: return qobject_cast<const QComboBox *>(w);
+    case Kind::Option: return qobject_cast<const QRadioButton *>(w);
+    case Kind::Drawing: return qobject_cast<const LabDrawing *>(w);
     }
     return false;
+}
+
+bool isLaboratory(const FamilyData &family)
+{
+    return std::holds_alternative<PlateLab>(family) || std::holds_alternative<ChargingLab>(family)
+        || std::holds_alternative<AssociationLab>(family);
 }
 
 QString text(const char *utf8)
@@ -124,12 +138,15 @@ void PageTablesTest::everyRowIsBuilt()
             shown = group->title();
         else if (const auto *edit = qobject_cast<const QLineEdit *>(w))
             shown = edit->text();
-        // A page with handlers of its own writes the texts its table leaves
-        // empty (a question, a read-out) as soon as it is built.
-        const bool written = def.connect && !*c.text;
+        // The practice page writes the texts its table leaves empty (the
+        // question, the solution) as soon as it is built, and so does a
+        // laboratory page with its lines of explanation.
+        const bool written =
+            (std::holds_alternative<PracticeQuestions>(def.family) || isLaboratory(def.family))
+            && !*c.text;
         // A laboratory read-out holds its quantity ("Tensão:") and the page
         // writes the value after it, for the eye and the screen reader alike.
-        const bool readOut = std::holds_alternative<LabBench>(def.family) && c.kind == Kind::Label
+        const bool readOut = isLaboratory(def.family) && c.kind == Kind::Label
             && text(c.text).endsWith(QLatin1Char(':'));
         if (readOut) {
             if (!shown.startsWith(text(c.text) + QLatin1Char(' ')) || w->accessibleName() != shown)
@@ -143,29 +160,11 @@ void PageTablesTest::everyRowIsBuilt()
                 problems
                     << QStringLiteral("%1: accessible name \"%2\"").arg(name, w->accessibleName());
         }
-        if (w->isEnabled() != c.enabled || w->isHidden() == c.visible)
+        // A slider whose steps its family sets (K follows the material) is
+        // enabled as far as it has more than one.
+        const bool familyEnables = c.kind == Kind::Slider && c.steps.empty();
+        if ((w->isEnabled() != c.enabled && !familyEnables) || w->isHidden() == c.visible)
             problems << QStringLiteral("%1: enabled or shown other than the table says").arg(name);
-    }
-    // The instruments of a laboratory bench: a second table of the page.
-    if (const auto *bench = std::get_if<LabBench>(&def.family)) {
-        for (const LabControl &c : bench->instruments) {
-            const QString name = QLatin1String(c.name);
-            const QList<QWidget *> found = page->findChildren<QWidget *>(name);
-            if (found.size() != 1) {
-                problems
-                    << QStringLiteral("%1: %2 widgets of this name").arg(name).arg(found.size());
-                continue;
-            }
-            const QWidget *w = found.constFirst();
-            const QString holderName = c.parent ? QLatin1String(c.parent) : page->objectName();
-            if (w->parentWidget()->objectName() != holderName)
-                problems << QStringLiteral("%1: held by %2, not %3")
-                                .arg(name, w->parentWidget()->objectName(), holderName);
-            if (w->geometry() != QRect(c.x, c.y, c.w, c.h))
-                problems << QStringLiteral("%1: not where the bench puts it").arg(name);
-            if (w->accessibleName().isEmpty())
-                problems << QStringLiteral("%1: no accessible name").arg(name);
-        }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }

@@ -236,7 +236,7 @@ void PhysicsTest::limitsStayFinite()
                         QVERIFY(std::isfinite(p.volts) && std::isfinite(p.amps));
                     }
                 }
-    const std::vector<double> values = associationValues(1e-12, 1e-3);
+    const auto &values = associationFarads;
     for (double a : {values.front(), values.back()})
         for (double b : {values.front(), values.back()})
             for (auto connection : {Connection::Series, Connection::Parallel})
@@ -251,21 +251,25 @@ void PhysicsTest::limitsStayFinite()
 
 void PhysicsTest::e12()
 {
-    const std::vector<double> r = e12Values(1e3, 1e6);
+    const auto &r = resistorOhms;
     QCOMPARE(r.size(), size_t(37));
     QCOMPARE(r.front(), 1e3);
     QCOMPARE(r[1], 1.2e3);
+    QCOMPARE(r[12], 1e4);
     QCOMPARE(r.back(), 1e6);
-    QCOMPARE(r[size_t(nearestIndex(r, 1e4))], 1e4);
-    const std::vector<double> c = e12Values(1e-6, 1e-3);
-    QCOMPARE(c[size_t(nearestIndex(c, 100e-6))], 100e-6);
+    QCOMPARE(capacitorFarads[24], 100e-6);
     QVERIFY(std::is_sorted(r.begin(), r.end()));
     // The association offers the course's examples: 2, 10, 6 and 5 uF.
-    const std::vector<double> a = associationValues(1e-12, 1e-3);
+    const auto &a = associationFarads;
+    QCOMPARE(a.size(), size_t(145));
     for (double v : {2e-6, 10e-6, 6e-6, 5e-6, 1e-6, 4e-6, 1e-12, 1e-3})
-        QVERIFY2(std::abs(a[size_t(nearestIndex(a, v))] / v - 1) < 1e-9,
-                 qPrintable(QString::number(v)));
+        QVERIFY2(
+            std::any_of(a.begin(), a.end(), [v](double c) { return std::abs(c / v - 1) < 1e-12; }),
+            qPrintable(QString::number(v)));
     QVERIFY(std::is_sorted(a.begin(), a.end()));
+    // Made while compiling, the lists hold what the run-time powers of ten give.
+    for (std::size_t i = 0; i < a.size() - 1; ++i)
+        QCOMPARE(a[i], e12AndRound[i % 16] * std::pow(10.0, -12 + int(i / 16)));
 }
 
 void PhysicsTest::formatting_data()

@@ -39,7 +39,7 @@ private:
     std::unique_ptr<Course> m_course;
 
     Page *page() const { return m_course->buildPage(Pages::practicePage); }
-    PracticeSession *session() const { return PracticeSession::of(*page()); }
+    PracticePage *session() const { return qobject_cast<PracticePage *>(page()); }
     QLineEdit *answerField() const { return page()->control<QLineEdit>("Edit1"); }
     QString message() const { return page()->control<BevelPanel>("Panel2")->caption(); }
     QString tally() const { return page()->control<QLineEdit>("Edit2")->text(); }
@@ -101,7 +101,7 @@ private Q_SLOTS:
     {
         Course other;
         const int series =
-            PracticeSession::of(*other.buildPage(Pages::practicePage))->run().series();
+            qobject_cast<PracticePage *>(other.buildPage(Pages::practicePage))->run().series();
         QVERIFY(series >= Exercise::firstSeries && series <= Exercise::lastSeries);
         const QString shown =
             other.buildPage(Pages::practicePage)->control<QLineEdit>("Edit3")->text();

@@ -1,8 +1,10 @@
 // Audits the numbers of the plate-capacitor pages: each worked example is
 // recomputed with C = 0,0885·K·A·(N−1)/d from what the pages themselves say
 // (the question, the solution lines, the dielectric table, the legend) and
-// must agree with the calculation picture to the digits it shows.
+// must agree with the calculation picture to the digits it shows; the table
+// printed is the one the program computes with.
 #include "course.h"
+#include "physics/plates.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -107,10 +109,9 @@ class TheoryContent : public QObject
 private Q_SLOTS:
     void workedExample_data();
     void workedExample();
-    void dielectricRanges();
+    void dielectricTableIsTheOneComputedWith();
 };
 
-// clang-format off
 void TheoryContent::workedExample_data()
 {
     // Where each example's data stands on the worked-examples page: the panel
@@ -119,11 +120,12 @@ void TheoryContent::workedExample_data()
     QTest::addColumn<QString>("dataPanel");
     QTest::addColumn<QString>("changePanel");
     QTest::addColumn<QString>("calculation");
+    // clang-format off
 
     QTest::newRow("exemplo 1, dielétrico de 1cm") << "Panel1" << QString() << "Image1";
     QTest::newRow("exemplo 2, dielétrico de 1mm") << "Panel1" << "Panel2" << "Image2";
+    // clang-format on
 }
-// clang-format on
 
 void TheoryContent::workedExample()
 {
@@ -205,24 +207,37 @@ void TheoryContent::workedExample()
              qPrintable(QStringLiteral("computed %1 pF, shown %2pF").arg(c).arg(calc[5])));
 }
 
-void TheoryContent::dielectricRanges()
+void TheoryContent::dielectricTableIsTheOneComputedWith()
 {
-    // Every row of the table is "material = value" or "material = low a high",
-    // a range running upwards.
-    const QRegularExpression row(QStringLiteral("^[^=]+ = ") + num + QStringLiteral("(?: a ") + num
-                                 + QStringLiteral(")?$"));
-    int rows = 0;
+    // Every row of the printed table is "material = value" or "material =
+    // low a high", and says, in order, what the table that the laboratory
+    // and the practice questions compute with holds.
+    const QRegularExpression row(QStringLiteral("^([^=]+) = ") + num + QStringLiteral("(?: a ")
+                                 + num + QStringLiteral(")?$"));
+    const auto computed = Physics::dielectrics();
+    qsizetype rows = 0;
     for (const Control &c : pageDef(7).page.controls) {
         if (QLatin1String(c.parent) != QLatin1String("Panel1")
             || !said(c).contains(QLatin1Char('=')))
             continue;
-        ++rows;
         const QRegularExpressionMatch m = row.match(said(c));
         QVERIFY2(m.hasMatch(), c.text);
-        if (m.lastCapturedIndex() == 2)
-            QVERIFY2(number(m.captured(1)) < number(m.captured(2)), c.text);
+        QVERIFY2(rows < qsizetype(computed.size()), c.text);
+        const Physics::Dielectric &d = computed[size_t(rows++)];
+        const double low = number(m.captured(2));
+        const double high = m.lastCapturedIndex() == 3 ? number(m.captured(3)) : low;
+        QVERIFY2(low <= high, c.text);
+        QCOMPARE(m.captured(1), QString::fromUtf8(d.name));
+        QCOMPARE(low, d.kMin);
+        QCOMPARE(high, d.kMax);
     }
-    QCOMPARE(rows, 10);
+    QCOMPARE(rows, qsizetype(computed.size()));
+    // And the constant of the formula, from its legend.
+    const Control *legend = find(7, QStringLiteral("Label4"));
+    QVERIFY(legend);
+    const QStringList k0 = capture(said(*legend), "^([0-9,]+) = constante");
+    QCOMPARE(k0.size(), 1);
+    QCOMPARE(number(k0[0]), Physics::plateConstant);
 }
 
 QTEST_GUILESS_MAIN(TheoryContent)

@@ -39,7 +39,7 @@ QList<int> studentOrder()
 Capacitores::Page *pageToShow(Capacitores::Course &course, int number)
 {
     Capacitores::Page *page = course.buildPage(number);
-    if (auto *practice = Capacitores::PracticeSession::of(*page))
+    if (auto *practice = qobject_cast<Capacitores::PracticePage *>(page))
         practice->startSeries(1);
     return page;
 }
@@ -146,12 +146,22 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    int only = 0;
+    if (parser.isSet(pageOption)) {
+        bool ok = false;
+        only = parser.value(pageOption).toInt(&ok);
+        if (!ok || only < 1 || only > Capacitores::Course::pageCount) {
+            std::fprintf(stderr,
+                         "capacitores-gallery: there is no page %s (the pages are 1 to %d)\n",
+                         qPrintable(parser.value(pageOption)), Capacitores::Course::pageCount);
+            return 2;
+        }
+    }
     const QDir out(parser.value(outOption));
     if (!QDir().mkpath(out.path())) {
         std::fprintf(stderr, "capacitores-gallery: cannot create %s\n", qPrintable(out.path()));
         return 1;
     }
-    const int only = parser.isSet(pageOption) ? parser.value(pageOption).toInt() : 0;
 
     Capacitores::Course course;
     for (int n = 1; n <= Capacitores::Course::pageCount; ++n) {
