@@ -44,52 +44,65 @@ ChoicePage::ChoicePage(const PageDef &definition, const ChoiceQuestion &question
 {
 }
 
-// clang-format off
 void ChoicePage::buildAfter(Builder &builder)
 {
     const ChoiceQuestion &q = m_question;
-    builder.add({.kind = Kind::Label, .name = "Label1", .x = q.questionX, .y = 40, .h = 20,
-                 .text = q.question, .font = bold(16, clYellow), .parent = "Panel1"});
-    setMessagePanel(static_cast<BevelPanel *>(
-        builder.add({.kind = Kind::Panel, .name = "Panel2", .x = 120, .y = 96, .w = 400, .h = 41,
-                     .font = bold(19, clGreen), .parent = "Panel1"})));
+    // clang-format off
+    const Control question{.kind = Kind::Label, .name = "Label1", .x = q.questionX, .y = 40,
+                           .h = 20, .text = q.question, .font = bold(16, clYellow),
+                           .parent = "Panel1"};
+    const Control message{.kind = Kind::Panel, .name = "Panel2", .x = 120, .y = 96, .w = 400,
+                          .h = 41, .font = bold(19, clGreen), .parent = "Panel1"};
+    // clang-format on
+    builder.add(question);
+    setMessagePanel(static_cast<BevelPanel *>(builder.add(message)));
 
     int secondLines = 0;
     int wrongIcons = 0;
     for (int k = 0; k < rows; ++k) {
         const ChoiceOption &option = q.options[k];
         const int top = rowTop + k * rowStep;
-        Row &row = m_rows[size_t(k)];
-        row.mark = static_cast<QLineEdit *>(
-            builder.add({.kind = Kind::Edit, .name = markNames[k], .x = 24, .y = top, .w = 50,
-                         .h = 21, .parent = "Panel1", .description = markDescriptions[k],
-                         .enabled = false}));
-        row.letter = static_cast<LetterButton *>(
-            builder.add({.kind = Kind::LetterButton, .name = letterNames[k], .x = 88, .y = top,
-                         .w = 23, .h = 22, .text = letters[k],
-                         .font = bold(11, clWindowText), .parent = "Panel1",
-                         .description = letterDescriptions[k]}));
         // A one-line option sits level with its button's lower half; a
         // two-line option starts a line higher.
         const bool twoLines = option.line2 != nullptr;
-        builder.add({.kind = Kind::Label, .name = firstLineNames[k], .x = 120,
-                     .y = top + (twoLines ? -8 : 8), .h = 16, .text = option.line1,
-                     .font = bold(13, clLime), .parent = "Panel1"});
-        if (twoLines)
-            builder.add({.kind = Kind::Label, .name = secondLineNames[secondLines++], .x = 120,
-                         .y = top + 8, .h = 16, .text = option.line2,
-                         .font = bold(13, clLime), .parent = "Panel1"});
         const bool right = k == q.right;
-        row.icon = static_cast<QLabel *>(builder.add(
-            {.kind = Kind::Picture, .name = right ? iconNames[0] : iconNames[1 + wrongIcons++],
-             .x = option.iconX, .y = top - 8, .w = 28, .h = 29, .parent = "Panel1",
-             .picture = right ? "icons/right" : "icons/wrong",
-             .description = right ? "Resposta certa" : "Resposta errada", .visible = false}));
+        // clang-format off
+        const Control mark{.kind = Kind::Edit, .name = markNames[k], .x = 24, .y = top, .w = 50,
+                           .h = 21, .parent = "Panel1", .description = markDescriptions[k],
+                           .enabled = false};
+        const Control letter{.kind = Kind::LetterButton, .name = letterNames[k], .x = 88,
+                             .y = top, .w = 23, .h = 22, .text = letters[k],
+                             .font = bold(11, clWindowText), .parent = "Panel1",
+                             .description = letterDescriptions[k]};
+        const Control firstLine{.kind = Kind::Label, .name = firstLineNames[k], .x = 120,
+                                .y = top + (twoLines ? -8 : 8), .h = 16, .text = option.line1,
+                                .font = bold(13, clLime), .parent = "Panel1"};
+        const Control secondLine{.kind = Kind::Label,
+                                 .name = twoLines ? secondLineNames[secondLines] : nullptr,
+                                 .x = 120, .y = top + 8, .h = 16, .text = option.line2,
+                                 .font = bold(13, clLime), .parent = "Panel1"};
+        const Control icon{.kind = Kind::Picture,
+                           .name = right ? iconNames[0] : iconNames[1 + wrongIcons],
+                           .x = option.iconX, .y = top - 8, .w = 28, .h = 29, .parent = "Panel1",
+                           .picture = right ? "icons/right" : "icons/wrong",
+                           .description = right ? "Resposta certa" : "Resposta errada",
+                           .visible = false};
+        // clang-format on
+        Row &row = m_rows[size_t(k)];
+        row.mark = static_cast<QLineEdit *>(builder.add(mark));
+        row.letter = static_cast<LetterButton *>(builder.add(letter));
+        builder.add(firstLine);
+        if (twoLines) {
+            builder.add(secondLine);
+            ++secondLines;
+        }
+        row.icon = static_cast<QLabel *>(builder.add(icon));
+        if (!right)
+            ++wrongIcons;
         connect(row.letter, &LetterButton::clicked, this,
                 [this, k] { deliver(Exercise::judgeLetter(k, m_question.right), k); });
     }
 }
-// clang-format on
 
 void ChoicePage::keyPressEvent(QKeyEvent *event)
 {

@@ -219,7 +219,6 @@ private Q_SLOTS:
     void workedExamples();
 };
 
-// clang-format off
 void AssociationContent::workedExamples_data()
 {
     QTest::addColumn<int>("page");
@@ -232,6 +231,7 @@ void AssociationContent::workedExamples_data()
         QTest::newRow(name) << page << QString::fromLatin1(line) << QString::fromUtf8(quoted)
                             << claims;
     };
+    // clang-format off
 
     // Exercise 1: the charge from capacitance and voltage.
     row("ex1 question", 9, "Label3",
@@ -334,8 +334,8 @@ void AssociationContent::workedExamples_data()
         "Observa-se que o capacitor de menor capacitância (2uF), foi submetido a maior tensão",
         {"#0 = min(F12.Label10#0, F12.Label10#1, F12.Label10#2, F12.Label10#3)",
          "#0 = Label6#1", "Label6#2 = max(Label6#2, Label7#2, Label8#2, Label9#2)"});
+    // clang-format on
 }
-// clang-format on
 
 void AssociationContent::workedExamples()
 {

@@ -139,16 +139,16 @@ private Q_SLOTS:
     void init() { m_course = std::make_unique<Course>(); }
     void cleanup() { m_course.reset(); }
 
-    // clang-format off
     void rightAndWrong_data()
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("icon");   // the one visible, with its accessible name
+        QTest::addColumn<QString>("icon"); // the one visible, with its accessible name
         QTest::addColumn<QString>("markBox");
         QTest::addColumn<QString>("mark");
         QTest::addColumn<QString>("score");
+        // clang-format off
         // Form38 is answered right first: the counter stands at 1.
         QTest::newRow("Form19 Verdadeiro") << 19 << "Verdadeiro" << "CORRETO!!!"
                                            << "Image1 Resposta certa" << "" << "" << "2";
@@ -185,8 +185,8 @@ private Q_SLOTS:
                                       << "" << "" << "";
         QTest::newRow("Form34 697Kpf") << 34 << "697Kpf" << "ERRADO... A resposta correta é 697kpF"
                                        << "" << "" << "" << "";
+        // clang-format on
     }
-    // clang-format on
     void rightAndWrong()
     {
         QFETCH(int, page);
@@ -230,12 +230,12 @@ private Q_SLOTS:
         QCOMPARE(this->score(38), QStringLiteral("1"));
     }
 
-    // clang-format off
     void judgedOnce_data()
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second"); // "double" double-clicks the first choice
+        // clang-format off
         QTest::newRow("true/false right, then the other") << 19 << "Verdadeiro" << "Falso";
         QTest::newRow("true/false wrong, then the right") << 20 << "Verdadeiro" << "Falso";
         QTest::newRow("letter right, then another") << 24 << "A" << "B";
@@ -244,8 +244,8 @@ private Q_SLOTS:
         QTest::newRow("typed right, CONFIRA again") << 29 << "540,5uC" << "540,5uC";
         QTest::newRow("typed wrong, CONFIRA again") << 29 << "540" << "540,5uC";
         QTest::newRow("CONFIRA double-clicked") << 30 << "0,125V" << "double";
+        // clang-format on
     }
-    // clang-format on
     void judgedOnce()
     {
         QFETCH(int, page);
@@ -327,7 +327,6 @@ private Q_SLOTS:
         QVERIFY(marked != plain);
     }
 
-    // clang-format off
     void letterKeys_data()
     {
         QTest::addColumn<int>("page");
@@ -335,12 +334,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("shift");
         QTest::addColumn<QString>("markBox");
         QTest::addColumn<QString>("message");
+        // clang-format off
         QTest::newRow("d on Form25") << 25 << int(Qt::Key_D) << false << "Edit4" << "CORRETO!!!";
         QTest::newRow("shift+D on Form25") << 25 << int(Qt::Key_D) << true << "Edit4" << "CORRETO!!!";
         QTest::newRow("a on Form25") << 25 << int(Qt::Key_A) << false << "Edit1" << "ERRADO!!!";
         QTest::newRow("shift+E on Form28") << 28 << int(Qt::Key_E) << true << "Edit5" << "CORRETO!!!";
+        // clang-format on
     }
-    // clang-format on
     void letterKeys()
     {
         QFETCH(int, page);
@@ -374,18 +374,18 @@ private Q_SLOTS:
         QCOMPARE(p->control<QLineEdit>("Edit2")->text(), QString());
     }
 
-    // clang-format off
     void focusOrder_data()
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("order");
+        // clang-format off
         QTest::newRow("true/false") << 19 << QStringList{"BitBtn1", "BitBtn2", "Item0"};
         QTest::newRow("multiple choice") << 24 << QStringList{"BitBtn1", "BitBtn2"};
         QTest::newRow("typed answer") << 29 << QStringList{"BitBtn1", "BitBtn2", "Edit1", "BitBtn3"};
         QTest::newRow("result") << 39 << QStringList{"BitBtn2", "BitBtn1"};
         QTest::newRow("instructions") << 40 << QStringList{"BitBtn1"};
+        // clang-format on
     }
-    // clang-format on
     void focusOrder()
     {
         QFETCH(int, page);
@@ -470,7 +470,6 @@ private Q_SLOTS:
         QCOMPARE(score(20), QStringLiteral("2"));
     }
 
-    // clang-format off
     void result_data()
     {
         QTest::addColumn<QList<int>>("before"); // answered right before the first press
@@ -480,12 +479,13 @@ private Q_SLOTS:
         QList<int> all;
         for (const auto &[page, action] : rightAnswers)
             all << page;
-        QTest::newRow("nothing answered") << QList<int>{} << QList<int>{} << "0" << "0";
-        QTest::newRow("all twenty right") << all << QList<int>{} << "20" << "20";
+        QTest::newRow("nothing answered") << QList<int>{} << QList<int>{} << "0"
+                                          << "0";
+        QTest::newRow("all twenty right") << all << QList<int>{} << "20"
+                                          << "20";
         QTest::newRow("one more between presses") << QList<int>{19, 24} << QList<int>{35} << "2"
                                                   << "3";
     }
-    // clang-format on
     void result()
     {
         QFETCH(QList<int>, before);
@@ -508,18 +508,18 @@ private Q_SLOTS:
         QCOMPARE(total->text(), second);
     }
 
-    // clang-format off
     void anyTypedTextIsSafe_data()
     {
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("10 MB pasted") << QString(10 * 1024 * 1024, u'7');
         QTest::newRow("right answer, then 10 MB") << QStringLiteral("540,5uC") + QString(10 * 1024 * 1024, u' ');
         QTest::newRow("lone surrogate") << QStringLiteral("540,5") + QChar(0xD83D) + QStringLiteral("uC");
         QTest::newRow("control characters") << QStringLiteral("\x01\x02\x1b[31m540,5uC\x7f");
         QTest::newRow("right answer and a NUL") << QStringLiteral("540,5uC") + QChar(u'\0');
         QTest::newRow("full-width") << QStringLiteral("\uFF15\uFF14\uFF10,\uFF15uC");
+        // clang-format on
     }
-    // clang-format on
     void anyTypedTextIsSafe()
     {
         QFETCH(QString, text);

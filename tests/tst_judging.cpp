@@ -147,7 +147,6 @@ private Q_SLOTS:
     }
     void emptyText() { expectWrong(); }
 
-    // clang-format off
     void otherForms_data()
     {
         columns();
@@ -158,14 +157,13 @@ private Q_SLOTS:
                     addWrong(page, other.accepted().constFirst(), "another page's answer");
         // Forms of the right value that the page does not list.
         const QList<std::pair<int, const char *>> unlisted = {
-            {34, "697Kpf"},     {34, "697 Kpf"},  {35, "11,98627pF"}, {35, "11,9863PF"},
-            {37, "240UF"},      {29, "540,50uC"}, {32, "1,0V"},       {30, "0,125 mV"},
-            {33, "100.000,0pF"}, {36, "2,2510uC"}, {38, "9,7222uF"},  {31, "0,60uF"},
+            {34, "697Kpf"},      {34, "697 Kpf"},  {35, "11,98627pF"}, {35, "11,9863PF"},
+            {37, "240UF"},       {29, "540,50uC"}, {32, "1,0V"},       {30, "0,125 mV"},
+            {33, "100.000,0pF"}, {36, "2,2510uC"}, {38, "9,7222uF"},   {31, "0,60uF"},
         };
         for (const auto &[number, typed] : unlisted)
             addWrong(typedPage(number), QString::fromUtf8(typed), "unlisted");
     }
-    // clang-format on
     void otherForms() { expectWrong(); }
 
     void anyTextIsSafe_data()

@@ -24,20 +24,21 @@ private Q_SLOTS:
     void panelCaptionIsItsName();
 };
 
-// clang-format off
 void LookTest::glyphHalves_data()
 {
     QTest::addColumn<Glyph>("glyph");
     QTest::addColumn<qreal>("ratio");
-    for (auto [glyph, name] : {std::pair{Glyph::Home, "home"}, {Glyph::Next, "next"},
-                               {Glyph::Back, "back"}, {Glyph::Check, "check"},
-                               {Glyph::Exit, "exit"}, {Glyph::Start, "start"}}) {
+    for (auto [glyph, name] : {std::pair{Glyph::Home, "home"},
+                               {Glyph::Next, "next"},
+                               {Glyph::Back, "back"},
+                               {Glyph::Check, "check"},
+                               {Glyph::Exit, "exit"},
+                               {Glyph::Start, "start"}}) {
         QTest::addRow("%s 1x", name) << glyph << 1.0;
         QTest::addRow("%s 2x", name) << glyph << 2.0;
         QTest::addRow("%s 1.5x", name) << glyph << 1.5;
     }
 }
-// clang-format on
 
 void LookTest::glyphHalves()
 {

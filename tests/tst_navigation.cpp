@@ -219,37 +219,45 @@ void NavigationTest::showingFrontPageChangesNothing()
     QCOMPARE(QApplication::focusWidget(), focus);
 }
 
-// clang-format off
 void NavigationTest::firstFocus_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("caption");
-    for (int n = 1; n <= Course::pageCount; ++n) {
-        // The practice page opens in its answer field, the laboratory pages
-        // on their first setting.
-        const char *button = n == 39 ? "BitBtn2" : n == Pages::practicePage ? "Edit1" : "BitBtn1";
-        if (n == 41)
-            button = "ComboBox1";
-        else if (n == 42 || n == 43)
-            button = "Slider1";
-        const char *caption = "";
-        if (n == 1)
-            caption = "Créditos";
-        else if (n == 2)
-            caption = "Retorna";
-        else if ((n >= 3 && n <= 12) || (n >= 19 && n <= 38))
-            caption = "SEGUE";
-        else if (n == 13)
-            caption = "CAPACITORES ELETROLÍTICOS";
-        else if (n == 39)
-            caption = "Questões certas";
-        else if (n == 40)
-            caption = "INICIAR";
-        QTest::addRow("Form%d", n) << n << QString::fromLatin1(button) << QString::fromUtf8(caption);
+    // The practice page opens in its answer field, the laboratory pages on
+    // their first setting.
+    struct Focus {
+        int first, last;
+        const char *button, *caption;
+    };
+    // clang-format off
+    const Focus focus[] = {
+        {1, 1, "BitBtn1", "Créditos"},
+        {2, 2, "BitBtn1", "Retorna"},
+        {3, 12, "BitBtn1", "SEGUE"},
+        {13, 13, "BitBtn1", "CAPACITORES ELETROLÍTICOS"},
+        {14, 18, "BitBtn1", ""},
+        {19, 38, "BitBtn1", "SEGUE"},
+        {39, 39, "BitBtn2", "Questões certas"},
+        {40, 40, "BitBtn1", "INICIAR"},
+        {41, 41, "ComboBox1", ""},
+        {42, 43, "Slider1", ""},
+        {Pages::practicePage, Pages::practicePage, "Edit1", ""},
+    };
+    // clang-format on
+    int next = 1;
+    for (const Focus &f : focus) {
+        // Every page once, in catalogue order.
+        if (f.first != next)
+            qFatal("firstFocus_data: pages %d to %d are missing", next, f.first - 1);
+        for (int n = f.first; n <= f.last; ++n)
+            QTest::addRow("Form%d", n)
+                << n << QString::fromLatin1(f.button) << QString::fromUtf8(f.caption);
+        next = f.last + 1;
     }
+    if (next != Course::pageCount + 1)
+        qFatal("firstFocus_data: pages from %d on are missing", next);
 }
-// clang-format on
 
 void NavigationTest::firstFocus()
 {

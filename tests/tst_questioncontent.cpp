@@ -145,7 +145,6 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(question.question->wrongMessage), wrongMessage);
     }
 
-    // clang-format off
     void typedResults_data()
     {
         QTest::addColumn<int>("page");
@@ -153,9 +152,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("given"); // the values in the question, as written there
         QTest::addColumn<QChar>("unit");        // of the result
         auto row = [](int page, const char *rule, QStringList given, char unit) {
-            QTest::addRow("Form%d %s", page, rule) << page << QString::fromLatin1(rule) << given
-                                                   << QChar::fromLatin1(unit);
+            QTest::addRow("Form%d %s", page, rule)
+                << page << QString::fromLatin1(rule) << given << QChar::fromLatin1(unit);
         };
+        // clang-format off
         row(29, "Q = CV", {"4700nF", "115V"}, 'C');
         row(30, "V = Q/C", {"12uF", "0,0000015C"}, 'V');
         row(31, "C = Q/V", {"200V", "0,00012C"}, 'F');
@@ -166,8 +166,8 @@ private Q_SLOTS:
         row(36, "series, Q = CV", {"500V", "22nF", "100kpF", "10nF", "0,015uF"}, 'C');
         row(37, "parallel, C2 = Q/V - C1", {"0,1C", "400V", "10uF"}, 'F');
         row(38, "series, 1/C2 = V/Q - 1/C1", {"840uC", "120V", "25uF"}, 'F');
+        // clang-format on
     }
-    // clang-format on
     void typedResults()
     {
         QFETCH(int, page);
