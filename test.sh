@@ -19,26 +19,28 @@ cmake --build build-fuzz --parallel "$(nproc)"
 
 # A private display for the end-to-end tests: X server, window manager and a
 # D-Bus session (which also carries the accessibility bus).
+# Their logs go to a folder of this run's own.
+logs=$(mktemp -d /tmp/capacitores-test.XXXXXX)
 cleanup() {
     [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
     stop_display
+    rm -rf "$logs"
 }
 trap cleanup EXIT
-start_display /tmp/capacitores-xvfb.log
+start_display "$logs/xvfb.log"
 eval "$(dbus-launch --sh-syntax)"
-start_window_manager /tmp/capacitores-openbox.log
+start_window_manager "$logs/openbox.log"
 
 failed=()
 ctest --test-dir build --output-on-failure --timeout 600 -j2 || failed+=(build)
 ctest --test-dir build-asan --output-on-failure --timeout 900 -j2 || failed+=(build-asan)
-fuzz_log=$(mktemp /tmp/capacitores-fuzz.XXXXXX)
+fuzz_log=$logs/fuzz.log
 if ctest --test-dir build-fuzz --output-on-failure -V >"$fuzz_log" 2>&1; then
     sed -n -E 's/^[0-9]+: (fuzz .*)/\1/p; /tests passed/p' "$fuzz_log"
 else
     cat "$fuzz_log"
     failed+=(build-fuzz)
 fi
-rm -f "$fuzz_log"
 
 if [ ${#failed[@]} -ne 0 ]; then
     echo "FAILED in: ${failed[*]}"

@@ -17,7 +17,6 @@ public:
     // The caption is also what a screen reader announces for the panel.
     void setCaption(const QString &caption);
 
-    bool bevel() const { return m_bevel; }
     void setBevel(bool bevel);
 
 protected:

@@ -14,8 +14,6 @@ class GlyphButton : public QPushButton
 public:
     explicit GlyphButton(Glyph glyph, const QString &text, QWidget *parent = nullptr);
 
-    Glyph glyph() const { return m_glyph; }
-
     static constexpr int spacing = 4;
 
 protected:

@@ -20,7 +20,6 @@ QColor toQColor(Colour colour)
         // Qt knows no desktop-background role; the classic default teal stands in.
         return QColor(0, 128, 128);
     case Colour::BtnFace: return QApplication::palette().color(QPalette::Active, QPalette::Button);
-    case Colour::Window: return QApplication::palette().color(QPalette::Active, QPalette::Base);
     case Colour::None: break;
     }
     return {};

@@ -14,7 +14,7 @@ namespace Capacitores {
 // A colour as the pages name it: either a fixed RGB value or one of the
 // desktop's roles, which the running desktop decides.
 struct Colour {
-    enum Role : quint8 { None, Rgb, WindowText, InfoBk, Background, BtnFace, Window };
+    enum Role : quint8 { None, Rgb, WindowText, InfoBk, Background, BtnFace };
     Role role = None;
     QRgb rgb = 0;
 
@@ -45,7 +45,6 @@ inline constexpr Colour clWindowText{Colour::WindowText};
 inline constexpr Colour clInfoBk{Colour::InfoBk};
 inline constexpr Colour clBackground{Colour::Background};
 inline constexpr Colour clBtnFace{Colour::BtnFace};
-inline constexpr Colour clWindow{Colour::Window};
 } // namespace Colours
 
 QColor toQColor(Colour colour);

@@ -22,7 +22,6 @@ public:
     const QuestionFrame &frame() const { return m_frame; }
     // The read-only field beside "ACERTOS:".
     QLineEdit *scoreField() const;
-    bool isJudged() const { return m_judgement.judged(); }
 
 protected:
     void buildBefore(Builder &builder) override;

@@ -14,10 +14,12 @@ build_course build -DCAPACITORES_BENCH=ON -- capacitores capacitores-emptywindow
     capacitores-headingwindow capacitores-startup capacitores-bench-pages bench_judging \
     bench_practice capacitores-bench-lab >/dev/null
 
-# A private X server with a window manager for start-up, as on a desktop.
-trap stop_display EXIT
-start_display /tmp/capacitores-bench-xvfb.log
-start_window_manager /tmp/capacitores-bench-openbox.log
+# A private X server with a window manager for start-up, as on a desktop;
+# their logs go to a folder of this run's own.
+logs=$(mktemp -d /tmp/capacitores-bench.XXXXXX)
+trap 'stop_display; rm -rf "$logs"' EXIT
+start_display "$logs/xvfb.log"
+start_window_manager "$logs/openbox.log"
 unset QT_QPA_PLATFORM
 
 echo "== Start-up until the main window is mapped, and peak memory ($runs paired runs)"

@@ -4,22 +4,15 @@
 # each measured from outside run by run. All three run in one private D-Bus
 # session, as on a desktop (without one, every Qt program would start a bus
 # daemon of its own). Prints the figures against their targets and fails when
-# one is missed (with --report, prints them and fails only when the programs
-# cannot be measured: the test suite runs it so, since a timing on a shared
-# machine is a figure to read, not a verdict):
+# one is missed:
 #   start-up    at most 1.2 x the heading window's (1.1 x is the aim)
 #   peak memory at most 8 MiB above the heading window's
 #
-#   startup.sh [--report] [--runs N] [--settle MS] PROBE COURSE HEADING_WINDOW EMPTY_WINDOW
+#   startup.sh [--runs N] [--settle MS] PROBE COURSE HEADING_WINDOW EMPTY_WINDOW
 #
 # Needs an X display; exits 77 (skipped) without one.
 set -euo pipefail
 probe_options=()
-report=0
-if [ "${1:-}" = --report ]; then
-    report=1
-    shift
-fi
 while [ $# -gt 0 ] && [ "${1#--}" != "$1" ]; do
     probe_options+=("$1" "$2")
     shift 2
@@ -54,4 +47,4 @@ awk -v cms="$(field "$course" startup_ms_median)" -v hms="$(field "$heading" sta
     printf "peak memory  %+.1f MiB over the heading window, %+.1f MiB over the empty window (paired)   target <= +8 MiB over the heading window  %s\n",
         hextra, eextra, hextra <= 8 ? "met" : "MISSED"
     exit !(hratio <= 1.2 && hextra <= 8)
-}' || [ "$report" = 1 ]
+}'

@@ -52,7 +52,6 @@ Verdict judgeTyped(QStringView typed, std::span<const char *const> accepted);
 class Judgement
 {
 public:
-    Verdict verdict() const { return m_verdict; }
     bool judged() const { return m_verdict != Verdict::Unanswered; }
 
     // Records the verdict when the question is still open and it is one;
