@@ -26,16 +26,26 @@ QString text(const char *utf8)
     return QString::fromUtf8(utf8 ? utf8 : "");
 }
 
+constexpr QPalette::ColorRole textRoles[] = {QPalette::WindowText, QPalette::ButtonText,
+                                             QPalette::Text};
+constexpr QPalette::ColorGroup textGroups[] = {QPalette::Active, QPalette::Inactive};
+
 void setTextColour(QWidget *widget, QColor colour)
 {
-    // One brush shared by the six entries: a course builds some seven hundred
-    // controls, and six brushes each were memory for nothing.
-    const QBrush brush(colour);
+    // A palette of its own costs every control half a kilobyte: a control
+    // whose page or panel already writes in its colour goes without.
     QPalette palette = widget->palette();
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-        palette.setBrush(QPalette::Active, role, brush);
-        palette.setBrush(QPalette::Inactive, role, brush);
-    }
+    bool inherited = true;
+    for (auto group : textGroups)
+        for (auto role : textRoles)
+            inherited = inherited && palette.brush(group, role) == QBrush(colour);
+    if (inherited)
+        return;
+    // One brush shared by the six entries.
+    const QBrush brush(colour);
+    for (auto group : textGroups)
+        for (auto role : textRoles)
+            palette.setBrush(group, role, brush);
     widget->setPalette(palette);
 }
 

@@ -8,7 +8,9 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace Capacitores {
 
@@ -18,6 +20,21 @@ namespace {
 // the solution inside its panel.
 constexpr int questionWidth = 592;
 constexpr int solutionWidth = 601;
+
+// A série is typed with digits only, at most four of them; a number out of
+// range is answered when the série starts. (A regular expression would do,
+// and would load its engine at start-up for four digits.)
+class SeriesValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        const bool digits = std::all_of(input.cbegin(), input.cend(),
+                                        [](QChar c) { return c >= u'0' && c <= u'9'; });
+        return digits && input.size() <= 4 ? Acceptable : Invalid;
+    }
+};
 
 void setLines(const std::array<QLabel *, 3> &labels, const QString &text, int width)
 {
@@ -83,9 +100,7 @@ void PracticePage::buildAfter(Builder &builder)
         m_questionLines[i] = need<QLabel>(m_practice.question[i]);
         m_solutionLines[i] = need<QLabel>(m_practice.solutionLines[i]);
     }
-    // Digits only; a number out of range is answered when the série starts.
-    m_series->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_series));
+    m_series->setValidator(new SeriesValidator(m_series));
 
     connect(frame.confirm, &QAbstractButton::clicked, this, &PracticePage::confirm);
     connect(m_answer, &QLineEdit::returnPressed, this, &PracticePage::confirm);
