@@ -74,8 +74,10 @@ void AssociationLabPage::update()
         const double c = m_capacitors[size_t(i)]->current();
         m_values[size_t(i)].show(capacitance(c));
         m_capacitors[size_t(i)]->setAccessibleDescription(capacitance(c));
-        // Capacitors left out keep their value for when they come back.
-        m_capacitors[size_t(i)]->setEnabled(i < used);
+        // Capacitors left out keep their value for when they come back, out
+        // of sight meanwhile.
+        m_capacitors[size_t(i)]->setVisible(i < used);
+        m_values[size_t(i)].setVisible(i < used);
         if (i < used) {
             farads.push_back(c);
             scene.values[size_t(i)] = capacitance(c);

@@ -5,6 +5,7 @@
 #include "valueslider.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -44,9 +45,11 @@ void ChargingLabPage::buildAfter(Builder &builder)
     m_time = ReadOut(*this, m_lab.time);
     m_volts = ReadOut(*this, m_lab.volts);
     m_amps = ReadOut(*this, m_lab.amps);
+    m_ampsSign = need<QLabel>(m_lab.ampsSign);
     m_pause->setCheckable(true);
 
-    for (ValueSlider *s : {m_e, m_r, m_c})
+    connect(m_e, &QSlider::valueChanged, this, &ChargingLabPage::batteryChanged);
+    for (ValueSlider *s : {m_r, m_c})
         connect(s, &QSlider::valueChanged, this, &ChargingLabPage::circuitChanged);
     for (QRadioButton *side : {m_charge, m_discharge})
         connect(side, &QRadioButton::toggled, this, [this](bool on) {
@@ -59,7 +62,7 @@ void ChargingLabPage::buildAfter(Builder &builder)
         m_pause->setChecked(false);
         turn(charging() ? 0.0 : volts());
     });
-    m_curve = {.v0 = 0, .target = 0, .ohms = ohms(), .farads = farads()};
+    m_curve = {.v0 = 0, .target = 0, .ohms = ohms(), .farads = farads(), .scale = volts()};
     refresh();
 }
 
@@ -131,12 +134,28 @@ void ChargingLabPage::circuitChanged()
     }
 }
 
+void ChargingLabPage::batteryChanged()
+{
+    // While the switch is on DESCARREGAR the battery is out of the circuit:
+    // its E changes nothing that happens.
+    if (m_started && !charging())
+        refresh();
+    else
+        circuitChanged();
+}
+
 void ChargingLabPage::turn(double fromVolts)
 {
     // The switch was turned, or the circuit changed: a new curve starts from
-    // the voltage the capacitor holds now.
-    m_curve = {
-        .v0 = fromVolts, .target = charging() ? volts() : 0.0, .ohms = ohms(), .farads = farads()};
+    // the voltage the capacitor holds now. Its axis reaches from 0 to the
+    // highest voltage the curve meets, so that a discharge fills it.
+    const double target = charging() ? volts() : 0.0;
+    const double highest = std::max(fromVolts, target);
+    m_curve = {.v0 = fromVolts,
+               .target = target,
+               .ohms = ohms(),
+               .farads = farads(),
+               .scale = highest > 0 ? highest : volts()};
     m_doneTau = 0;
     m_clock.invalidate();
     m_started = true;
@@ -188,28 +207,38 @@ void ChargingLabPage::refresh()
     m_r->setAccessibleDescription(r);
     m_c->setAccessibleDescription(c);
 
+    // The current is negative while the capacitor gives its charge back; a
+    // few words under it say so.
+    const QString amps = formatQuantity(now.amps, QStringLiteral("A"), Prefix::Nano, Prefix::None);
+    m_ampsSign->setVisible(amps.startsWith(QChar(0x2212)));
+
     m_circuit->setScene({.charging = charging(), .e = e, .r = r, .c = c});
-    const double scale = std::max({volts(), m_curve.v0, m_curve.target});
     const double firstAmps = std::abs(m_curve.target - m_curve.v0) / m_curve.ohms;
-    m_plot->setScene(
-        {.charging = charging(),
-         .v0 = m_curve.v0,
-         .target = m_curve.target,
-         .scale = scale,
-         .elapsedTau = t,
-         .voltsTop = formatQuantity(scale, QStringLiteral("V"), Prefix::Micro, Prefix::None),
-         .ampsTop = formatQuantity(firstAmps, QStringLiteral("A"), Prefix::Nano, Prefix::None)});
+    const RcPlot::Scene scene{
+        .charging = charging(),
+        .v0 = m_curve.v0,
+        .target = m_curve.target,
+        .scale = m_curve.scale,
+        .elapsedTau = t,
+        .voltsTop = formatQuantity(m_curve.scale, QStringLiteral("V"), Prefix::Micro, Prefix::None),
+        .ampsTop = formatQuantity(firstAmps, QStringLiteral("A"), Prefix::Nano, Prefix::None)};
+    m_plot->setScene(scene);
     // Told in steps of a tenth of τ, so a screen reader is not flooded.
     const double told = std::floor(t * 10) / 10;
     const RcPoint then = point(told);
-    const QString description =
+    QString description =
         QStringLiteral("%1 do capacitor: tensão de %2 e corrente de %3 após %4 τ (%5); "
-                       "marcas em τ, 2τ, 3τ, 4τ e 5τ, e em 63 % e 37 % da tensão.")
+                       "marcas de tempo em τ, 2τ, 3τ, 4τ e 5τ")
             .arg(charging() ? QStringLiteral("Carga") : QStringLiteral("Descarga"),
                  formatQuantity(then.volts, QStringLiteral("V"), Prefix::Micro, Prefix::None),
                  formatQuantity(then.amps, QStringLiteral("A"), Prefix::Nano, Prefix::None),
                  formatNumber(told),
                  formatQuantity(told * tau(), QStringLiteral("s"), Prefix::Milli, Prefix::None));
+    if (const std::optional<double> mark = RcPlot::markVolts(scene))
+        description +=
+            QStringLiteral(", e em %1, onde a tensão está após 1 τ (63 % da variação)")
+                .arg(formatQuantity(*mark, QStringLiteral("V"), Prefix::Micro, Prefix::None));
+    description += QLatin1Char('.');
     if (m_plot->accessibleDescription() != description)
         m_plot->setAccessibleDescription(description);
 }

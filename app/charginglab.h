@@ -7,6 +7,7 @@
 #include <QTimer>
 
 class QAbstractButton;
+class QLabel;
 class QRadioButton;
 
 namespace Capacitores {
@@ -45,6 +46,7 @@ private:
     Physics::RcPoint point(double atTau) const;
     double present() const;
     void circuitChanged();
+    void batteryChanged();
     void turn(double fromVolts);
     void run();
     void tick();
@@ -62,6 +64,7 @@ private:
     RcPlot *m_plot = nullptr;
     ReadOut m_eShown, m_rShown, m_cShown, m_switchShown;
     ReadOut m_timeConstant, m_time, m_volts, m_amps;
+    QLabel *m_ampsSign = nullptr;
     QTimer *m_timer;       // the page's child, like every control
     QElapsedTimer m_clock; // valid while the curve moves on
     double m_doneTau = 0;  // time constants run before the clock last started
@@ -72,6 +75,7 @@ private:
         double target = 0; // E while charging, 0 while discharging
         double ohms = 0;
         double farads = 0;
+        double scale = 1; // volts at the top of the plot's axis
     } m_curve;
     bool m_started = false;
 };

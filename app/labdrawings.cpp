@@ -4,7 +4,6 @@
 #include "physics/format.h"
 #include "physics/rc.h"
 
-#include <QAccessible>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -20,10 +19,34 @@ using Physics::formatNumber;
 const QColor ink(0, 0, 0);
 const QColor positive(200, 0, 0);
 const QColor negative(0, 0, 200);
+const QString minusSign(QChar(0x2212));
 
 QFont drawingFont(int px, bool isBold = false)
 {
     return Look::qfont(isBold ? bold(px, Colours::clBlack) : regular(px, Colours::clBlack));
+}
+
+// The largest of the sizes, from `px` down to `smallest`, at which every text
+// is at most `width` wide in bold.
+int fittingSize(const QStringList &texts, qreal width, int px, int smallest)
+{
+    for (; px > smallest; --px) {
+        const QFontMetricsF metrics(drawingFont(px, true));
+        if (std::all_of(texts.cbegin(), texts.cend(), [&](const QString &text) {
+                return metrics.horizontalAdvance(text) <= width;
+            }))
+            break;
+    }
+    return px;
+}
+
+// "1 sinal +", "3 sinais −"
+QString signs(int count, bool plus)
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(count)
+        .arg(count == 1 ? QStringLiteral("sinal") : QStringLiteral("sinais"),
+             plus ? QStringLiteral("+") : minusSign);
 }
 
 // A capacitor symbol: two plates across the wire at `at`, the wire running
@@ -46,8 +69,20 @@ void capacitorSymbol(QPainter &p, QPointF at, bool horizontalWire, qreal plate =
     p.restore();
 }
 
+// A small "+" or "−" drawn with strokes, centred at `at`: a terminal mark
+// where there is no room for a letter.
+void polarityMark(QPainter &p, QPointF at, bool plus, qreal size = 3)
+{
+    p.save();
+    p.setPen(QPen(plus ? positive : negative, 1.4, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(at.x() - size, at.y()), QPointF(at.x() + size, at.y()));
+    if (plus)
+        p.drawLine(QPointF(at.x(), at.y() - size), QPointF(at.x(), at.y() + size));
+    p.restore();
+}
+
 // A battery of two cells with its long (+) plate on top, centred at `at` on
-// a vertical wire.
+// a vertical wire, its terminals marked to its right.
 void batterySymbol(QPainter &p, QPointF at)
 {
     p.save();
@@ -57,12 +92,9 @@ void batterySymbol(QPainter &p, QPointF at)
         p.drawLine(QPointF(at.x() - 12, y), QPointF(at.x() + 12, y));
         p.drawLine(QPointF(at.x() - 6, y + 5), QPointF(at.x() + 6, y + 5));
     }
-    p.setFont(drawingFont(11, true));
-    p.setPen(positive);
-    p.drawText(QRectF(at.x() + 12, at.y() - 22, 14, 14), Qt::AlignCenter, QStringLiteral("+"));
-    p.setPen(negative);
-    p.drawText(QRectF(at.x() + 12, at.y() + 8, 14, 14), Qt::AlignCenter, QString(QChar(0x2212)));
     p.restore();
+    polarityMark(p, QPointF(at.x() + 19, at.y() - 15), true);
+    polarityMark(p, QPointF(at.x() + 19, at.y() + 15), false);
 }
 
 void resistorSymbol(QPainter &p, QPointF from, qreal length)
@@ -94,14 +126,41 @@ LabDrawing::LabDrawing(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QRectF LabDrawing::paintGround(QPainter &painter, QColor frame) const
+QRectF LabDrawing::room() const
 {
+    // Inside the two-pixel frame drawn two pixels in from the edge.
+    return QRectF(rect()).adjusted(4, 4, -4, -4);
+}
+
+void LabDrawing::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.setPen(QPen(frame, 2));
+    painter.setPen(QPen(frameColour(), 2));
     painter.setBrush(Qt::NoBrush);
-    const QRectF inside = QRectF(rect()).adjusted(2, 2, -2, -2);
-    painter.drawRect(inside);
-    return inside.adjusted(2, 2, -2, -2);
+    painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_textBoxes.clear();
+    paintFigure(painter, room());
+}
+
+QImage LabDrawing::figure(qreal devicePixelRatio) const
+{
+    QImage image(size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_textBoxes.clear();
+    paintFigure(painter, room());
+    return image;
+}
+
+void LabDrawing::write(QPainter &painter, const QRectF &box, int flags, const QString &text) const
+{
+    QRectF taken;
+    painter.drawText(box, flags, text, &taken);
+    m_textBoxes.append(taken);
 }
 
 void LabDrawing::describe(const QString &description)
@@ -133,42 +192,65 @@ int PlatesDrawing::fieldLinesFor(double volts, double distanceCm)
 void PlatesDrawing::setScene(const Scene &scene)
 {
     m_scene = scene;
-    const int signs = signsFor(scene.coulombs);
+    m_scene.plates = std::max(2, scene.plates);
+    const int plates = m_scene.plates;
+    const int count = signsFor(scene.coulombs);
     const int lines = fieldLinesFor(scene.volts, scene.distanceCm);
     QString text = QStringLiteral("Capacitor de %1 placas com dielétrico de %2 entre elas, "
-                                  "placas de %3 cm² a %4 cm uma da outra; ")
-                       .arg(scene.plates)
+                                  "placas de %3 cm² a %4 cm uma da outra, ligadas "
+                                  "alternadamente aos terminais: %5 ao + e %6 ao %7; ")
+                       .arg(plates)
                        .arg(scene.material.toLower(), formatNumber(scene.areaCm2),
-                            Physics::formatFixed(scene.distanceCm, 2));
-    if (signs == 0)
+                            Physics::formatFixed(scene.distanceCm, 2))
+                       .arg((plates + 1) / 2)
+                       .arg(plates / 2)
+                       .arg(minusSign);
+    if (count == 0) {
         text += QStringLiteral("sem carga, sem sinais nas placas e sem linhas de campo.");
-    else
-        text += QStringLiteral("%1 sinais + na placa de cima, %1 sinais − na de baixo e "
-                               "%2 linhas de campo em cada espaço entre placas.")
-                    .arg(signs)
+    } else {
+        text += QStringLiteral("%1 na placa de cima, %2 na de baixo e "
+                               "%3 linhas de campo em cada espaço entre placas.")
+                    .arg(signs(count, isPositive(0)), signs(count, isPositive(plates - 1)))
                     .arg(lines);
+    }
     describe(text);
     update();
 }
 
-void PlatesDrawing::paintEvent(QPaintEvent *)
+QColor PlatesDrawing::frameColour() const
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF room = paintGround(p, QColor(0, 127, 0));
+    return QColor(0, 127, 0);
+}
+
+void PlatesDrawing::paintFigure(QPainter &p, const QRectF &room) const
+{
     const Scene &s = m_scene;
 
+    // What the figure shows, in the course's words, on two lines at its foot.
+    p.setFont(drawingFont(11, true));
+    const qreal legendLine = 14;
+    const QRectF legend(room.left(), room.bottom() - 2 * legendLine, room.width(), 2 * legendLine);
+    write(p, QRectF(legend.left(), legend.top(), legend.width(), legendLine), Qt::AlignCenter,
+          QStringLiteral("%1 placas  ·  %2").arg(s.plates).arg(s.material));
+    write(p, QRectF(legend.left(), legend.top() + legendLine, legend.width(), legendLine),
+          Qt::AlignCenter,
+          QStringLiteral("A = %1 cm²  ·  d = %2 cm")
+              .arg(formatNumber(s.areaCm2), Physics::formatFixed(s.distanceCm, 2)));
+
     // The plates: their width follows the side of a square plate of area A,
-    // their gap the distance d; the whole stack keeps within the figure.
-    const qreal width = 90 + 110 * std::sqrt(std::clamp(s.areaCm2, 0.0, 100.0) / 100);
+    // their gap the distance d. Left of the stack stand the gap's measure
+    // and each plate's terminal; the stack keeps within what is left.
+    const qreal marks = 40;
+    const qreal width = 80 + 100 * std::sqrt(std::clamp(s.areaCm2, 0.0, 100.0) / 100);
     const qreal depthX = width * 0.35, depthY = width * 0.22;
-    const int plates = std::max(2, s.plates);
-    const qreal stackRoom = room.height() - depthY - 64;
+    const int plates = s.plates;
+    const qreal signsAbove = 22, signsBelow = 18;
+    const qreal stackRoom = legend.top() - room.top() - depthY - signsAbove - signsBelow;
     qreal gap = 10 + 100 * (std::clamp(s.distanceCm, 0.01, 1.0) - 0.01) / 0.99;
     gap = std::min(gap, stackRoom / (plates - 1));
     const qreal thick = std::min<qreal>(5, std::max<qreal>(2, gap / 3));
-    const qreal left = room.left() + 40 + (200 - width) / 2;
-    const qreal top = room.top() + 24 + depthY + (stackRoom - gap * (plates - 1)) / 2;
+    const qreal left = room.left() + marks + (room.width() - marks - width - depthX) / 2;
+    const qreal top = room.top() + signsAbove + depthY + (stackRoom - gap * (plates - 1)) / 2;
 
     auto plateTop = [&](int i) { return top + i * gap; };
     auto face = [&](qreal y) {
@@ -181,7 +263,7 @@ void PlatesDrawing::paintEvent(QPaintEvent *)
     // From the back (lowest plate) forward, each gap's dielectric then the plate above it.
     QColor fill = s.dielectric;
     fill.setAlpha(150);
-    const int signs = signsFor(s.coulombs);
+    const int count = signsFor(s.coulombs);
     const int lines = fieldLinesFor(s.volts, s.distanceCm);
     for (int i = plates - 1; i >= 0; --i) {
         const qreal y = plateTop(i);
@@ -199,7 +281,7 @@ void PlatesDrawing::paintEvent(QPaintEvent *)
             p.drawPolygon(side);
             // Field lines from the + plate to the − plate, where there is room for them.
             if (lines > 0 && below - y - thick >= 8) {
-                const bool down = i % 2 == 0; // even plates are +
+                const bool down = isPositive(i);
                 p.setPen(QPen(QColor(90, 0, 120), 1.2));
                 for (int l = 0; l < lines; ++l) {
                     const qreal x = left + width * (l + 0.5) / lines;
@@ -226,39 +308,36 @@ void PlatesDrawing::paintEvent(QPaintEvent *)
              << QPointF(left + width, y + thick);
         p.setBrush(metal.darker(120));
         p.drawPolygon(side);
+        // Its terminal, as it is wired.
+        polarityMark(p, QPointF(left - 7, y + thick / 2), isPositive(i),
+                     std::clamp<qreal>(gap / 2 - 1, 1.5, 3));
     }
 
-    // The charge: "+" along the top plate, "−" under the bottom one.
+    // The charge on the outer plates, each with the sign of its terminal:
+    // along the top plate, and under the bottom one.
     p.setFont(drawingFont(13, true));
-    for (int k = 0; k < signs; ++k) {
-        const qreal t = (k + 0.5) / signs;
+    const bool bottomPositive = isPositive(plates - 1);
+    for (int k = 0; k < count; ++k) {
+        const qreal t = (k + 0.5) / count;
         const QPointF onTop(left + depthX * 0.5 + width * t, plateTop(0) - depthY * 0.5);
-        p.setPen(positive);
+        p.setPen(isPositive(0) ? positive : negative);
         p.drawText(QRectF(onTop.x() - 6, onTop.y() - 8, 12, 14), Qt::AlignCenter,
                    QStringLiteral("+"));
         const QPointF under(left + width * t, plateTop(plates - 1) + thick + 9);
-        p.setPen(negative);
+        p.setPen(bottomPositive ? positive : negative);
         p.drawText(QRectF(under.x() - 6, under.y() - 7, 12, 14), Qt::AlignCenter,
-                   QString(QChar(0x2212)));
+                   bottomPositive ? QStringLiteral("+") : minusSign);
     }
 
     // The gap d beside the first pair of plates.
     p.setPen(QPen(ink, 1));
-    const qreal dx = left - 12;
+    const qreal dx = left - 18;
     const qreal y0 = plateTop(0) + thick / 2, y1 = plateTop(1) + thick / 2;
     p.drawLine(QPointF(dx, y0), QPointF(dx, y1));
     p.drawLine(QPointF(dx - 3, y0), QPointF(dx + 3, y0));
     p.drawLine(QPointF(dx - 3, y1), QPointF(dx + 3, y1));
     p.setFont(drawingFont(11, true));
-    p.drawText(QRectF(dx - 20, (y0 + y1) / 2 - 7, 14, 14), Qt::AlignCenter, QStringLiteral("d"));
-
-    // What the figure shows, in the course's words.
-    p.setFont(drawingFont(11, true));
-    const QString legend =
-        QStringLiteral("%1 placas  ·  %2  ·  A = %3 cm²  ·  d = %4 cm")
-            .arg(plates)
-            .arg(s.material, formatNumber(s.areaCm2), Physics::formatFixed(s.distanceCm, 2));
-    p.drawText(QRectF(room.left(), room.bottom() - 20, room.width(), 16), Qt::AlignCenter, legend);
+    write(p, QRectF(dx - 18, (y0 + y1) / 2 - 7, 14, 14), Qt::AlignCenter, QStringLiteral("d"));
 }
 
 // --- Circuit -------------------------------------------------------------------
@@ -273,11 +352,13 @@ void CircuitDrawing::setScene(const Scene &scene)
     update();
 }
 
-void CircuitDrawing::paintEvent(QPaintEvent *)
+QColor CircuitDrawing::frameColour() const
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF room = paintGround(p, QColor(127, 63, 0));
+    return QColor(127, 63, 0);
+}
+
+void CircuitDrawing::paintFigure(QPainter &p, const QRectF &room) const
+{
     const Scene &s = m_scene;
 
     const qreal top = room.top() + 30, bottom = room.bottom() - 16;
@@ -293,6 +374,7 @@ void CircuitDrawing::paintEvent(QPaintEvent *)
     p.drawLine(QPointF(batteryX, top), QPointF(batteryX, middle - 12));
     p.drawLine(QPointF(batteryX, middle + 8), QPointF(batteryX, bottom));
     batterySymbol(p, QPointF(batteryX, middle));
+    p.setPen(QPen(ink, 1.5));
     p.drawLine(QPointF(batteryX, top), QPointF(charge, top));
     // The discharge contact, straight down to the bottom wire.
     p.drawLine(QPointF(charge, discharge), QPointF(charge, bottom));
@@ -316,19 +398,19 @@ void CircuitDrawing::paintEvent(QPaintEvent *)
 
     p.setPen(ink);
     p.setFont(drawingFont(11, true));
-    p.drawText(QRectF(room.left(), middle - 24, batteryX - room.left() - 16, 14), Qt::AlignRight,
-               QStringLiteral("E"));
-    p.drawText(QRectF(room.left(), middle - 8, batteryX - room.left() - 16, 14), Qt::AlignRight,
-               s.e);
-    p.drawText(QRectF(rFrom, top - 26, rLength, 14), Qt::AlignCenter, QStringLiteral("R  ") + s.r);
-    p.drawText(QRectF(capX - 60, middle - 24, 46, 14), Qt::AlignRight, QStringLiteral("C"));
-    p.drawText(QRectF(capX - 90, middle + 8, 76, 14), Qt::AlignRight, s.c);
+    const qreal beside = batteryX - room.left() - 16;
+    write(p, QRectF(room.left(), middle - 24, beside, 14), Qt::AlignRight, QStringLiteral("E"));
+    write(p, QRectF(room.left(), middle - 8, beside, 14), Qt::AlignRight, s.e);
+    write(p, QRectF(rFrom - 10, top - 26, rLength + 20, 14), Qt::AlignCenter,
+          QStringLiteral("R  ") + s.r);
+    write(p, QRectF(capX - 60, middle - 24, 46, 14), Qt::AlignRight, QStringLiteral("C"));
+    write(p, QRectF(capX - 90, middle + 8, 76, 14), Qt::AlignRight, s.c);
     p.setFont(drawingFont(9, true));
     p.setPen(s.charging ? QColor(200, 0, 0) : ink);
-    p.drawText(QRectF(charge - 60, top - 18, 120, 12), Qt::AlignCenter, QStringLiteral("CARREGAR"));
+    write(p, QRectF(charge - 45, top - 18, 90, 12), Qt::AlignCenter, QStringLiteral("CARREGAR"));
     p.setPen(s.charging ? ink : QColor(200, 0, 0));
-    p.drawText(QRectF(charge + 6, discharge + 4, 110, 12), Qt::AlignLeft,
-               QStringLiteral("DESCARREGAR"));
+    write(p, QRectF(charge + 6, discharge + 4, 110, 12), Qt::AlignLeft,
+          QStringLiteral("DESCARREGAR"));
 }
 
 // --- Plot ----------------------------------------------------------------------
@@ -339,29 +421,42 @@ void RcPlot::setScene(const Scene &scene)
     update();
 }
 
-void RcPlot::paintEvent(QPaintEvent *)
+std::optional<double> RcPlot::markVolts(const Scene &scene)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF room = paintGround(p, QColor(0, 0, 127));
+    // A change of a twentieth of the axis or less has no 1 τ worth marking.
+    const double scale = scene.scale > 0 ? scene.scale : 1;
+    if (!(std::abs(scene.target - scene.v0) > scale / 20))
+        return std::nullopt;
+    return scene.v0 + (scene.target - scene.v0) * Physics::rcProgress(1);
+}
+
+QColor RcPlot::frameColour() const
+{
+    return QColor(0, 0, 127);
+}
+
+void RcPlot::paintFigure(QPainter &p, const QRectF &room) const
+{
     const Scene &s = m_scene;
 
     // Axes: time across, voltage on the left, current on the right.
     const QRectF plot = room.adjusted(34, 18, -34, -30);
+    const qreal zeroAmps = plot.center().y();
     const QFont small = drawingFont(10, true);
     p.setFont(small);
     const QColor voltsColour(0, 0, 200), ampsColour(200, 0, 0), grid(170, 170, 170);
+    const double scale = s.scale > 0 ? s.scale : 1;
+    const auto voltsY = [&](double volts) {
+        return plot.bottom() - plot.height() * std::clamp(volts / scale, 0.0, 1.0);
+    };
 
     p.setPen(QPen(grid, 1, Qt::DashLine));
     for (int n = 1; n <= int(spanTau); ++n) {
         const qreal x = plot.left() + plot.width() * n / spanTau;
         p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     }
-    const double levels[] = {Physics::rcProgress(1), 1 - Physics::rcProgress(1)};
-    for (double level : levels) {
-        const qreal y = plot.bottom() - plot.height() * level;
-        p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-    }
+    p.setPen(QPen(ampsColour.lighter(170), 1, Qt::DotLine));
+    p.drawLine(QPointF(plot.left(), zeroAmps), QPointF(plot.right(), zeroAmps));
     p.setPen(QPen(ink, 1.2));
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.drawLine(plot.bottomLeft(), plot.topLeft());
@@ -371,38 +466,49 @@ void RcPlot::paintEvent(QPaintEvent *)
     for (int n = 1; n <= int(spanTau); ++n) {
         const qreal x = plot.left() + plot.width() * n / spanTau;
         const QString mark = n == 1 ? QStringLiteral("τ") : QStringLiteral("%1τ").arg(n);
-        p.drawText(QRectF(x - 15, plot.bottom() + 2, 30, 12), Qt::AlignCenter, mark);
+        write(p, QRectF(x - 15, plot.bottom() + 2, 30, 12), Qt::AlignCenter, mark);
     }
-    p.drawText(QRectF(plot.left() - 15, plot.bottom() + 2, 30, 12), Qt::AlignCenter,
-               QStringLiteral("0"));
-    p.drawText(QRectF(plot.left(), plot.bottom() + 14, plot.width(), 12), Qt::AlignCenter,
-               QStringLiteral("tempo"));
+    write(p, QRectF(plot.left() - 15, plot.bottom() + 2, 30, 12), Qt::AlignCenter,
+          QStringLiteral("0"));
+    write(p, QRectF(plot.left(), plot.bottom() + 14, plot.width(), 12), Qt::AlignCenter,
+          QStringLiteral("tempo"));
     p.setPen(voltsColour);
-    p.drawText(QRectF(room.left(), plot.bottom() - plot.height() * levels[0] - 6, 32, 12),
-               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("63 %"));
-    p.drawText(QRectF(room.left(), plot.bottom() - plot.height() * levels[1] - 6, 32, 12),
-               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("37 %"));
-    p.drawText(QRectF(room.left(), plot.top() - 16, 120, 12), Qt::AlignLeft,
-               QStringLiteral("v (%1)").arg(s.voltsTop));
+    write(p, QRectF(room.left(), plot.top() - 16, plot.width() / 2, 12), Qt::AlignLeft,
+          QStringLiteral("v (%1)").arg(s.voltsTop));
     p.setPen(ampsColour);
-    p.drawText(QRectF(room.right() - 120, plot.top() - 16, 120, 12), Qt::AlignRight,
-               QStringLiteral("i (%1)").arg(s.ampsTop));
+    write(p, QRectF(room.right() - plot.width() / 2, plot.top() - 16, plot.width() / 2, 12),
+          Qt::AlignRight, QStringLiteral("i (± %1)").arg(s.ampsTop));
+    write(p, QRectF(plot.right() + 3, zeroAmps - 6, room.right() - plot.right() - 3, 12),
+          Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
+
+    // Where the voltage stands after one τ: 63 % of the way from where it
+    // started (37 % of it left, where it falls).
+    if (const std::optional<double> mark = markVolts(s)) {
+        const qreal y = voltsY(*mark);
+        p.setPen(QPen(voltsColour.lighter(150), 1, Qt::DashLine));
+        p.drawLine(QPointF(plot.left(), y), QPointF(plot.left() + plot.width() / spanTau, y));
+        p.setPen(voltsColour);
+        write(p, QRectF(room.left(), y - 6, plot.left() - room.left() - 2, 12),
+              Qt::AlignRight | Qt::AlignVCenter,
+              s.target > s.v0 ? QStringLiteral("63 %") : QStringLiteral("37 %"));
+    }
 
     // The curves up to the present moment, from the closed form: measured in
     // time constants, a circuit of 1 Ω and 1 F has the same curves as any
-    // other, and the current is drawn as a share of its first value.
+    // other. The current is drawn as a share of its first value, with its
+    // sign: up while the capacitor charges, down while it gives its charge
+    // back.
     const double elapsed = std::clamp(s.elapsedTau, 0.0, spanTau);
-    const double scale = s.scale > 0 ? s.scale : 1;
-    const double firstAmps = s.target - s.v0;
+    const double firstAmps = std::abs(s.target - s.v0);
     const int steps = std::max(1, int(std::ceil(elapsed / spanTau * plot.width() / 2)));
     QPainterPath volts, amps;
     for (int k = 0; k <= steps; ++k) {
         const double t = elapsed * k / steps;
         const Physics::RcPoint now = Physics::rcResponse(s.v0, s.target, 1, 1, t);
-        const QPointF pv(plot.left() + plot.width() * t / spanTau,
-                         plot.bottom() - plot.height() * std::clamp(now.volts / scale, 0.0, 1.0));
-        const QPointF pi(
-            pv.x(), plot.bottom() - plot.height() * (firstAmps == 0 ? 0 : now.amps / firstAmps));
+        const qreal x = plot.left() + plot.width() * t / spanTau;
+        const QPointF pv(x, voltsY(now.volts));
+        const double share = firstAmps > 0 ? now.amps / firstAmps : 0;
+        const QPointF pi(x, zeroAmps - plot.height() / 2 * std::clamp(share, -1.0, 1.0));
         if (k == 0) {
             volts.moveTo(pv);
             amps.moveTo(pi);
@@ -412,7 +518,7 @@ void RcPlot::paintEvent(QPaintEvent *)
         }
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(ampsColour, 2));
+    p.setPen(QPen(ampsColour, 2, Qt::DashLine));
     p.drawPath(amps);
     p.setPen(QPen(voltsColour, 2));
     p.drawPath(volts);
@@ -439,15 +545,17 @@ void AssociationDrawing::setScene(const Scene &scene)
     update();
 }
 
-void AssociationDrawing::paintEvent(QPaintEvent *)
+QColor AssociationDrawing::frameColour() const
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF room = paintGround(p, QColor(0, 127, 0));
+    return QColor(0, 127, 0);
+}
+
+void AssociationDrawing::paintFigure(QPainter &p, const QRectF &room) const
+{
     const Scene &s = m_scene;
     const int count = s.count;
 
-    const qreal left = room.left() + 44, right = room.right() - 20;
+    const qreal left = room.left() + 52, right = room.right() - 20;
     const qreal top = room.top() + 34, bottom = room.bottom() - 30;
     p.setPen(QPen(ink, 1.5));
     p.setFont(drawingFont(11, true));
@@ -458,29 +566,42 @@ void AssociationDrawing::paintEvent(QPaintEvent *)
     p.drawLine(QPointF(left, middle + 8), QPointF(left, bottom));
     batterySymbol(p, QPointF(left, middle));
     p.setPen(ink);
-    p.drawText(QRectF(room.left(), middle - 24, left - room.left() - 14, 14), Qt::AlignRight,
-               QStringLiteral("E"));
-    p.drawText(QRectF(room.left(), middle - 4, left - room.left() - 14, 14), Qt::AlignRight,
-               QString(s.source).remove(QLatin1Char(' ')));
+    const qreal beside = left - room.left() - 14;
+    write(p, QRectF(room.left(), middle - 24, beside, 14), Qt::AlignRight, QStringLiteral("E"));
+    const QString source = QString(s.source).remove(QLatin1Char(' '));
+    p.setFont(drawingFont(fittingSize({source}, beside, 11, 8), true));
+    write(p, QRectF(room.left(), middle - 4, beside, 14), Qt::AlignRight, source);
     p.setPen(QPen(ink, 1.5));
+
+    // Each value in the room of its capacitor, in the largest size that
+    // lets it keep clear of its neighbours.
+    QStringList values;
+    for (int i = 0; i < count; ++i)
+        values << s.values[size_t(i)];
+    const auto label = [&](const QRectF &box, const QString &text, const QFont &font) {
+        p.save();
+        p.setPen(ink);
+        p.setFont(font);
+        write(p, box, Qt::AlignCenter, text);
+        p.restore();
+    };
+    const QFont names = drawingFont(11, true);
 
     if (s.series) {
         p.drawLine(QPointF(left, bottom), QPointF(right, bottom));
         // Along the top wire, one after the other, closing down the right side.
         p.drawLine(QPointF(right, top), QPointF(right, bottom));
         const qreal span = (right - left) / count;
+        const QFont valueFont = drawingFont(fittingSize(values, span - 4, 11, 8), true);
         qreal x = left;
         for (int i = 0; i < count; ++i) {
             const qreal centre = left + span * (i + 0.5);
             p.drawLine(QPointF(x, top), QPointF(centre - 3, top));
             capacitorSymbol(p, QPointF(centre, top), true);
             x = centre + 3;
-            p.setPen(ink);
-            p.drawText(QRectF(centre - span / 2, top - 30, span, 14), Qt::AlignCenter,
-                       QStringLiteral("C%1").arg(i + 1));
-            p.drawText(QRectF(centre - span / 2, top + 14, span, 14), Qt::AlignCenter,
-                       s.values[size_t(i)]);
-            p.setPen(QPen(ink, 1.5));
+            label(QRectF(centre - span / 2, top - 30, span, 14), QStringLiteral("C%1").arg(i + 1),
+                  names);
+            label(QRectF(centre - span / 2, top + 14, span, 14), values[i], valueFont);
         }
         p.drawLine(QPointF(x, top), QPointF(right, top));
     } else {
@@ -488,6 +609,7 @@ void AssociationDrawing::paintEvent(QPaintEvent *)
         const qreal first = left + 40;
         const qreal span = (right - first) / count;
         const qreal last = first + span * (count - 0.5);
+        const QFont valueFont = drawingFont(fittingSize(values, span - 4, 11, 8), true);
         p.drawLine(QPointF(left, top), QPointF(last, top));
         p.drawLine(QPointF(left, bottom), QPointF(last, bottom));
         for (int i = 0; i < count; ++i) {
@@ -499,12 +621,9 @@ void AssociationDrawing::paintEvent(QPaintEvent *)
                 dot(p, QPointF(x, top));
                 dot(p, QPointF(x, bottom));
             }
-            p.setPen(ink);
-            p.drawText(QRectF(x - span / 2, top - 18, span, 14), Qt::AlignCenter,
-                       QStringLiteral("C%1").arg(i + 1));
-            p.drawText(QRectF(x - span / 2, bottom + 4, span, 14), Qt::AlignCenter,
-                       s.values[size_t(i)]);
-            p.setPen(QPen(ink, 1.5));
+            label(QRectF(x - span / 2, top - 18, span, 14), QStringLiteral("C%1").arg(i + 1),
+                  names);
+            label(QRectF(x - span / 2, bottom + 4, span, 14), values[i], valueFont);
         }
     }
 }

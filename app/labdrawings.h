@@ -7,25 +7,47 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 namespace Capacitores {
 
-// A figure of the course: white ground inside a thin coloured frame.
+// A figure of the course: white ground inside a thin coloured frame, and the
+// figure inside it. Everything the figure paints keeps within the frame, and
+// no two of its texts overlap: the layout checks read what the last paint
+// wrote.
 class LabDrawing : public QWidget
 {
     Q_OBJECT
 public:
     explicit LabDrawing(QWidget *parent = nullptr);
 
+    // The room inside the frame, where the figure is painted.
+    QRectF room() const;
+    // The box each text of the last paint took.
+    const QList<QRectF> &textBoxes() const { return m_textBoxes; }
+    // The figure alone, without ground and frame, on a transparent image of
+    // the widget's size: whatever is not transparent outside room() was
+    // painted outside the frame.
+    QImage figure(qreal devicePixelRatio = 1) const;
+
 protected:
-    // Paints the ground and the frame; returns the room inside the frame.
-    QRectF paintGround(QPainter &painter, QColor frame) const;
+    void paintEvent(QPaintEvent *event) override;
+    virtual QColor frameColour() const = 0;
+    virtual void paintFigure(QPainter &painter, const QRectF &room) const = 0;
+
+    // Writes a text in a box, as QPainter::drawText does, and keeps the box
+    // the text itself took.
+    void write(QPainter &painter, const QRectF &box, int flags, const QString &text) const;
     void describe(const QString &description);
+
+private:
+    mutable QList<QRectF> m_textBoxes;
 };
 
 // A plate capacitor seen obliquely, its plates stacked with the dielectric
-// between them, "+" and "−" signs that grow in number with the charge and
-// field lines across the gaps.
+// between them and wired alternately to the two terminals (each plate's
+// terminal marked at its left), "+" and "−" signs on the outer plates that
+// grow in number with the charge, and field lines across the gaps.
 class PlatesDrawing : public LabDrawing
 {
     Q_OBJECT
@@ -50,9 +72,12 @@ public:
     // Field lines drawn in each gap: none without voltage, more as the field
     // V/d grows.
     static int fieldLinesFor(double volts, double distanceCm);
+    // Plates are numbered from the top; the even ones go to the + terminal.
+    static bool isPositive(int plate) { return plate % 2 == 0; }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    QColor frameColour() const override;
+    void paintFigure(QPainter &painter, const QRectF &room) const override;
 
 private:
     Scene m_scene;
@@ -72,15 +97,20 @@ public:
     void setScene(const Scene &scene);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    QColor frameColour() const override;
+    void paintFigure(QPainter &painter, const QRectF &room) const override;
 
 private:
     Scene m_scene;
 };
 
 // Voltage and current of the capacitor against time, from the moment the
-// switch was turned, in time constants: τ … 5τ on the time axis, 63 % and
-// 37 % on the voltage axis. The page moves it on; the plot only draws.
+// switch was turned, in time constants: τ … 5τ on the time axis; the voltage
+// from 0 at the bottom, the current from its first value, + at the top and −
+// at the bottom, 0 in the middle, so that the two curves never hide each
+// other. Where the voltage changes, a mark shows where it stands after one τ:
+// 63 % of the way from where it started to where it is going. The page moves
+// it on; the plot only draws.
 class RcPlot : public LabDrawing
 {
     Q_OBJECT
@@ -100,8 +130,13 @@ public:
     void setScene(const Scene &scene);
     const Scene &scene() const { return m_scene; }
 
+    // The voltage the 1 τ mark stands at, or none where the voltage does not
+    // change enough for a mark to mean anything.
+    static std::optional<double> markVolts(const Scene &scene);
+
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    QColor frameColour() const override;
+    void paintFigure(QPainter &painter, const QRectF &room) const override;
 
 private:
     Scene m_scene;
@@ -123,7 +158,8 @@ public:
     void setScene(const Scene &scene);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    QColor frameColour() const override;
+    void paintFigure(QPainter &painter, const QRectF &room) const override;
 
 private:
     Scene m_scene;

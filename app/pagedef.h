@@ -268,6 +268,7 @@ struct ChargingLab {
     const char *time = "Label7";
     const char *volts = "Label8";
     const char *amps = "Label9";
+    const char *ampsSign = "Label12"; // shown while the current is negative
 };
 
 // Two to four capacitors in series or in parallel across a source.

@@ -21,7 +21,7 @@ constexpr Control controls[] = {
     {.kind = Kind::Button, .name = "BitBtn4", .x = 16, .y = 368, .w = 80, .h = 25,
      .text = "Sair", .font = bold(16, clMaroon), .glyph = Glyph::Exit, .tab = 6},
     {.kind = Kind::Button, .name = "BitBtn5", .x = 16, .y = 208, .w = 80, .h = 25,
-     .text = "Laboratório", .font = bold(13, clBlue), .tab = 4},
+     .text = "Laboratório", .font = bold(11, clBlue), .tab = 4},
     {.kind = Kind::Button, .name = "BitBtn6", .x = 16, .y = 264, .w = 80, .h = 25,
      .text = "Prática", .font = bold(13, clNavy), .tab = 5},
 };

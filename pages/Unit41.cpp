@@ -32,7 +32,7 @@ constexpr Control controls[] = {
     {.kind = Kind::Panel, .name = "Panel1", .x = 16, .y = 304, .w = 608, .h = 104,
      .background = clNavy, .bevel = false},
     {.kind = Kind::Label, .name = "Label8", .x = 8, .y = 6, .h = 16,
-     .text = "C = 0,0885 x A x K x (N-1) / d  (pF)        Q = C x V        W = C x V² / 2",
+     .text = "C = 0,0885 × A × K × (N-1) / d  (pF)        Q = C × V        W = C × V² / 2",
      .font = bold(13, clWhite), .parent = "Panel1"},
     {.kind = Kind::Label, .name = "Label9", .x = 8, .y = 28, .h = 20, .text = "Capacitância:",
      .font = result, .parent = "Panel1"},

@@ -43,10 +43,14 @@ constexpr Control controls[] = {
      .text = "Tensão no capacitor:", .font = reading, .parent = "Panel2"},
     {.kind = Kind::Label, .name = "Label9", .x = 8, .y = 80, .h = 16, .text = "Corrente:",
      .font = reading, .parent = "Panel2"},
-    {.kind = Kind::Label, .name = "Label10", .x = 8, .y = 106, .h = 13,
-     .text = "τ = R x C  (na tela, 1 τ dura 2 s)", .font = bold(11, clWhite), .parent = "Panel2"},
-    {.kind = Kind::Label, .name = "Label11", .x = 8, .y = 122, .h = 13,
-     .text = "Em 1 τ: 63 % do caminho; em 5 τ: 99 %.", .font = bold(11, clWhite),
+    // Shown while the current is negative, under it.
+    {.kind = Kind::Label, .name = "Label12", .x = 8, .y = 97, .h = 13,
+     .text = "negativa: o capacitor devolve a carga", .font = bold(11, clYellow),
+     .parent = "Panel2", .visible = false},
+    {.kind = Kind::Label, .name = "Label10", .x = 8, .y = 112, .h = 13,
+     .text = "τ = R × C  (na tela, 1 τ dura 2 s)", .font = bold(11, clWhite), .parent = "Panel2"},
+    {.kind = Kind::Label, .name = "Label11", .x = 8, .y = 127, .h = 13,
+     .text = "Em 1 τ: 63 % da variação; em 5 τ: 99 %.", .font = bold(11, clWhite),
      .parent = "Panel2"},
     // 10 V, 10 kΩ and 100 uF: one time constant of a second.
     {.kind = Kind::Slider, .name = "Slider1", .x = 16, .y = 58, .w = 280, .h = 20,

@@ -59,8 +59,12 @@ constexpr Control controls[] = {
      .font = eachVolts, .parent = "Panel2"},
     {.kind = Kind::Label, .name = "Label19", .x = 8, .y = 138, .h = 13, .text = "Soma das tensões:",
      .font = bold(11, clWhite), .parent = "Panel2"},
-    {.kind = Kind::Label, .name = "Label20", .x = 8, .y = 160, .h = 13, .text = "", .font = bold(11,
+    {.kind = Kind::Label, .name = "Label20", .x = 8, .y = 158, .h = 13, .text = "", .font = bold(11,
      clWhite), .parent = "Panel2"},
+    // Why the last digit may differ from the theory page's worked example.
+    {.kind = Kind::Label, .name = "Label21", .x = 8, .y = 173, .h = 13,
+     .text = "Cálculo sem arredondar no meio do caminho.", .font = bold(11, clSilver),
+     .parent = "Panel2"},
     // 2, 10, 6 and 5 uF on 40 V in series: the worked example of the theory
     // pages.
     {.kind = Kind::Slider, .name = "Slider1", .x = 16, .y = 58, .w = 280, .h = 20,

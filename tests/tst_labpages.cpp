@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+
 using namespace Capacitores;
 
 namespace {
@@ -96,7 +98,16 @@ private Q_SLOTS:
     void keyboard_data();
     void keyboard();
     void drawingsDescribeThemselves();
+    void platesSignsFollowTheWiring_data();
+    void platesSignsFollowTheWiring();
+    void oneTauMark_data();
+    void oneTauMark();
+    void dischargeFillsTheAxis();
+    void bothCurvesShow();
+    void drawingsKeepInsideTheirFrames_data();
+    void drawingsKeepInsideTheirFrames();
     void mainPageButton();
+    void oneMultiplicationSign();
     void everySettingReadsANumber_data();
     void everySettingReadsANumber();
 
@@ -274,8 +285,11 @@ void LabPagesTest::fewerCapacitors()
     QCOMPARE(reading(page, QStringLiteral("Tensão em C1")),
              QStringLiteral("Tensão em C1: 33,33 V"));
     QVERIFY(reading(page, QStringLiteral("Tensão em C3")).startsWith(QLatin1String("no read-out")));
-    QVERIFY(!slider(page, QStringLiteral("C3"))->isEnabled());
-    QVERIFY(!slider(page, QStringLiteral("C4"))->isEnabled());
+    // The capacitors left out are out of sight, sliders and values alike.
+    for (const char *left : {"C3", "C4"}) {
+        QVERIFY(!slider(page, QString::fromLatin1(left))->isVisibleTo(page));
+        QVERIFY(reading(page, QString::fromLatin1(left)).startsWith(QLatin1String("no read-out")));
+    }
     QVERIFY(setTo(page, QStringLiteral("Número de capacitores"), QStringLiteral("4")));
     QCOMPARE(reading(page, QStringLiteral("C4")), QStringLiteral("C4: 5 uF"));
 }
@@ -421,6 +435,210 @@ void LabPagesTest::drawingsDescribeThemselves()
     }
 }
 
+void LabPagesTest::platesSignsFollowTheWiring_data()
+{
+    QTest::addColumn<int>("plates");
+    QTest::addColumn<double>("coulombs");
+    QTest::addColumn<QString>("said");
+    // Alternate plates go to each terminal: with an odd number of plates the
+    // top and the bottom ones are both +.
+    // clang-format off
+    QTest::newRow("2 plates") << 2 << 1e-13
+        << "1 ao + e 1 ao −; 1 sinal + na placa de cima, 1 sinal − na de baixo";
+    QTest::newRow("3 plates") << 3 << 1e-13
+        << "2 ao + e 1 ao −; 1 sinal + na placa de cima, 1 sinal + na de baixo";
+    QTest::newRow("3 plates, more charge") << 3 << 1e-9
+        << "2 ao + e 1 ao −; 5 sinais + na placa de cima, 5 sinais + na de baixo";
+    QTest::newRow("4 plates") << 4 << 1e-9
+        << "2 ao + e 2 ao −; 5 sinais + na placa de cima, 5 sinais − na de baixo";
+    QTest::newRow("19 plates") << 19 << 1e-3
+        << "10 ao + e 9 ao −; 11 sinais + na placa de cima, 11 sinais + na de baixo";
+    // clang-format on
+}
+
+void LabPagesTest::platesSignsFollowTheWiring()
+{
+    QFETCH(int, plates);
+    QFETCH(double, coulombs);
+    QFETCH(QString, said);
+    PlatesDrawing drawing;
+    drawing.setScene({.material = QStringLiteral("Vidro"),
+                      .dielectric = Qt::cyan,
+                      .plates = plates,
+                      .volts = 10,
+                      .coulombs = coulombs});
+    QVERIFY2(drawing.accessibleDescription().contains(said),
+             qPrintable(drawing.accessibleDescription()));
+    QCOMPARE(PlatesDrawing::isPositive(plates - 1), plates % 2 == 1);
+}
+
+void LabPagesTest::oneTauMark_data()
+{
+    QTest::addColumn<double>("v0");
+    QTest::addColumn<double>("target");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("mark"); // volts; negative: no mark
+    const double e = std::exp(-1.0);
+    // Where the voltage stands after one τ: 63 % of the change made.
+    QTest::newRow("charge from 0") << 0.0 << 10.0 << 10.0 << 10 * (1 - e);
+    QTest::newRow("discharge from E") << 10.0 << 0.0 << 10.0 << 10 * e;
+    QTest::newRow("discharge from part of E") << 4.074 << 0.0 << 4.074 << 4.074 * e;
+    QTest::newRow("charge from part of E") << 8.0 << 10.0 << 10.0 << 8 + 2 * (1 - e);
+    QTest::newRow("no change, no mark") << 5.0 << 5.0 << 10.0 << -1.0;
+    QTest::newRow("a change too small to mark") << 9.9 << 10.0 << 10.0 << -1.0;
+}
+
+void LabPagesTest::oneTauMark()
+{
+    QFETCH(double, v0);
+    QFETCH(double, target);
+    QFETCH(double, scale);
+    QFETCH(double, mark);
+    const std::optional<double> at =
+        RcPlot::markVolts({.v0 = v0, .target = target, .scale = scale});
+    QCOMPARE(at.has_value(), mark >= 0);
+    if (at)
+        QVERIFY2(std::abs(*at - mark) < 1e-9, qPrintable(QString::number(*at)));
+}
+
+void LabPagesTest::dischargeFillsTheAxis()
+{
+    // A discharge from the voltage reached: the axis reaches from 0 to where
+    // it starts, so that its 37 % mark stands at 37 % of the axis; the current
+    // read-out says why it is negative; and E, out of the circuit, changes
+    // nothing that happens.
+    Course course;
+    course.show(chargePage);
+    Page *page = course.buildPage(chargePage);
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    auto *plot = page->control<RcPlot>("Drawing2");
+    QLabel *why = page->control<QLabel>("Label12");
+    QTest::mouseClick(page->control<QRadioButton>("RadioButton1"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(plot->scene().elapsedTau > 0.3, 3000);
+    QVERIFY(!why->isVisibleTo(page));
+    QTest::mouseClick(page->control<QRadioButton>("RadioButton2"), Qt::LeftButton);
+    const RcPlot::Scene discharge = plot->scene();
+    QVERIFY(discharge.v0 > 0 && discharge.v0 < 10);
+    QCOMPARE(discharge.scale, discharge.v0);
+    QVERIFY(std::abs(*RcPlot::markVolts(discharge) / discharge.scale - std::exp(-1.0)) < 1e-9);
+    QTRY_VERIFY(reading(page, QStringLiteral("Corrente")).contains(QChar(0x2212)));
+    QVERIFY(why->isVisibleTo(page));
+    QCOMPARE(why->accessibleName(), QStringLiteral("negativa: o capacitor devolve a carga"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(plot->scene().elapsedTau > 0.2, 3000);
+    const double before = plot->scene().elapsedTau;
+    QVERIFY(setTo(page, QStringLiteral("E"), QStringLiteral("25 V")));
+    QCOMPARE(plot->scene().v0, discharge.v0);
+    QCOMPARE(plot->scene().scale, discharge.scale);
+    QVERIFY(plot->scene().elapsedTau >= before);
+}
+
+void LabPagesTest::bothCurvesShow()
+{
+    // In a full discharge the voltage and the size of the current fall alike;
+    // the current is drawn with its sign, below its zero, so both are seen.
+    RcPlot plot;
+    plot.resize(312, 224);
+    plot.setScene({.v0 = 10, .target = 0, .scale = 10, .elapsedTau = 3});
+    const QImage image = plot.figure();
+    int red = 0, blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.alpha() == 255 && c.red() > 150 && c.blue() < 80;
+            blue += c.alpha() == 255 && c.blue() > 150 && c.red() < 80;
+        }
+    QVERIFY2(red > 100 && blue > 100,
+             qPrintable(QStringLiteral("%1 red, %2 blue").arg(red).arg(blue)));
+}
+
+void LabPagesTest::drawingsKeepInsideTheirFrames_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("material");
+    for (int material = 0; material < 10; ++material)
+        QTest::addRow("plates, material %d", material) << platesPage << material;
+    QTest::newRow("charge") << chargePage << -1;
+    QTest::newRow("association") << associationPage << -1;
+}
+
+void LabPagesTest::drawingsKeepInsideTheirFrames()
+{
+    // Every drawing at the ends of every slider, with every option: nothing
+    // is painted outside its frame, and no two of its texts overlap.
+    QFETCH(int, page);
+    QFETCH(int, material);
+    Course course;
+    Page *p = course.buildPage(page);
+    if (material >= 0)
+        p->control<QComboBox>("ComboBox1")->setCurrentIndex(material);
+    const auto check = [&](LabDrawing *drawing, const QString &when) {
+        const QRectF room = drawing->room();
+        for (qreal ratio : {1.0, 2.0}) {
+            const QImage image = drawing->figure(ratio);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y))
+                        && !room.contains(QPointF(x + 0.5, y + 0.5) / ratio))
+                        QFAIL(qPrintable(QStringLiteral("%1, %2: ink at %3,%4, outside %5")
+                                             .arg(drawing->objectName(), when)
+                                             .arg(x / ratio)
+                                             .arg(y / ratio)
+                                             .arg(drawing->accessibleDescription())));
+        }
+        const QList<QRectF> &boxes = drawing->textBoxes();
+        for (qsizetype i = 0; i < boxes.size(); ++i) {
+            QVERIFY2(room.contains(boxes[i]),
+                     qPrintable(QStringLiteral("%1, %2: a text leaves the frame")
+                                    .arg(drawing->objectName(), when)));
+            for (qsizetype j = 0; j < i; ++j)
+                QVERIFY2(!boxes[i].intersects(boxes[j]),
+                         qPrintable(QStringLiteral("%1, %2: two texts overlap")
+                                        .arg(drawing->objectName(), when)));
+        }
+    };
+    const QList<LabDrawing *> drawings = p->findChildren<LabDrawing *>();
+    const QList<QSlider *> sliders = p->findChildren<QSlider *>();
+    const QList<QRadioButton *> options = p->findChildren<QRadioButton *>();
+    const int corners = 1 << sliders.size();
+    for (QRadioButton *option : options.isEmpty() ? QList<QRadioButton *>{nullptr} : options) {
+        if (option)
+            option->setChecked(true);
+        for (int corner = 0; corner < corners; ++corner) {
+            QStringList when;
+            for (qsizetype i = 0; i < sliders.size(); ++i) {
+                QSlider *s = sliders[i];
+                s->setValue(corner & (1 << i) ? s->maximum() : s->minimum());
+                when << QStringLiteral("%1 %2").arg(s->accessibleName(),
+                                                    s->accessibleDescription());
+            }
+            for (LabDrawing *drawing : drawings) {
+                if (auto *plot = qobject_cast<RcPlot *>(drawing)) {
+                    // The plot along its curve, from the first moment to the last.
+                    RcPlot::Scene scene = plot->scene();
+                    for (const auto &[v0, target] :
+                         {std::pair{0.0, scene.scale}, {scene.scale, 0.0}, {0.0, 0.0}})
+                        for (double tau : {0.0, 1.0, RcPlot::spanTau}) {
+                            plot->setScene({.charging = target > v0,
+                                            .v0 = v0,
+                                            .target = target,
+                                            .scale = scene.scale,
+                                            .elapsedTau = tau,
+                                            .voltsTop = scene.voltsTop,
+                                            .ampsTop = scene.ampsTop});
+                            check(plot, when.join(QLatin1String(", ")));
+                        }
+                    plot->setScene(scene);
+                } else {
+                    check(drawing, when.join(QLatin1String(", ")));
+                }
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+    }
+}
+
 void LabPagesTest::mainPageButton()
 {
     Page *main = m_course->buildPage(1);
@@ -428,11 +646,20 @@ void LabPagesTest::mainPageButton()
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("Laboratório"));
     QCOMPARE(button->geometry(), QRect(16, 208, 80, 25));
-    QCOMPARE(button->font().pixelSize(), 13);
     QVERIFY(button->font().bold());
-    // Right after "Exercícios" in the keyboard order; its caption fits.
+    // Right after "Exercícios" in the keyboard order; its caption fits
+    // inside the focus rectangle.
     QCOMPARE(main->control("BitBtn3")->nextInFocusChain(), button);
-    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) <= button->width());
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 8);
+}
+
+void LabPagesTest::oneMultiplicationSign()
+{
+    // The course multiplies with "×", here as on the practice page.
+    static const QRegularExpression letterX(QStringLiteral("\\S x \\S"));
+    for (int page : {platesPage, chargePage, associationPage})
+        for (const QLabel *label : m_course->buildPage(page)->findChildren<QLabel *>())
+            QVERIFY2(!label->text().contains(letterX), qPrintable(label->text()));
 }
 
 void LabPagesTest::everySettingReadsANumber_data()

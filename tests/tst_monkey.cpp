@@ -213,7 +213,6 @@ void MonkeyTest::replays()
     play(4711u, 3000, &first);
     if (QTest::currentTestFailed())
         return;
-    m_lastTotal = 0;
     play(4711u, 3000, &second);
     if (QTest::currentTestFailed())
         return;
@@ -226,6 +225,7 @@ void MonkeyTest::replays()
 
 void MonkeyTest::play(quint32 seed, int events, QStringList *trace)
 {
+    m_lastTotal = 0;
     std::mt19937 random(seed);
     const auto pick = [&](int lo, int hi) {
         return std::uniform_int_distribution<int>(lo, hi)(random);
