@@ -1,6 +1,7 @@
 #include "practicepage.h"
 
 #include "bevelpanel.h"
+#include "course.h"
 #include "page.h"
 
 #include <QAbstractButton>
@@ -204,6 +205,8 @@ void PracticeSession::showMessage(const QString &message)
 void PracticeSession::showTally()
 {
     m_tally->setText(QStringLiteral("%1 de %2").arg(m_run.rightAtFirstTry()).arg(m_run.answered()));
+    m_page.course().answers().notePractice(m_run.series(), m_run.answered(),
+                                           m_run.rightAtFirstTry());
 }
 
 } // namespace Capacitores

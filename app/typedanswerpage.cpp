@@ -54,8 +54,10 @@ void TypedAnswerPage::buildAfter(Builder &builder)
         builder.add({.kind = Kind::Button, .name = "BitBtn3", .x = 248, .y = 256, .w = 90,
                      .h = 25, .text = "CONFIRA", .font = bold(11, clNavy), .parent = "Panel1",
                      .glyph = Glyph::Check, .tab = 4}));
-    connect(confirm, &QAbstractButton::clicked, this,
-            [this] { deliver(Exercise::judgeTyped(m_answer->text(), m_question.accepted)); });
+    connect(confirm, &QAbstractButton::clicked, this, [this] {
+        const QString typed = m_answer->text();
+        deliver(Exercise::judgeTyped(typed, m_question.accepted), -1, typed);
+    });
 }
 // clang-format on
 
