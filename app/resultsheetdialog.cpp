@@ -203,7 +203,7 @@ QStringList ResultSheetDialog::printModules()
     // the folder the build installs it into.
     const QString here = QCoreApplication::applicationDirPath();
     return {QDir(here).filePath(QLatin1String(PrintModule::moduleName)),
-            QDir(here).filePath(QStringLiteral(CAPACITORES_PRINT_MODULE_DIR "/")
+            QDir(here).filePath(QString::fromUtf8(CAPACITORES_PRINT_MODULE_DIR "/")
                                 + QLatin1String(PrintModule::moduleName))};
 }
 
