@@ -6,15 +6,17 @@
 #include "printmodule.h"
 #include "resultsheetwriter.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLibrary>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTranslator>
 
 namespace Capacitores {
 
@@ -69,6 +71,24 @@ void keepSettingsAway()
     Q_UNUSED(done);
 }
 
+// The toolkit's file and print dialogs speak the course's language where
+// its translation is installed (Debian: qt6-translations-l10n), from the
+// first time one of them is needed; otherwise they stay in English.
+void speakPortuguese()
+{
+    static const bool done = [] {
+        auto *translator = new QTranslator(qApp);
+        if (translator->load(QLocale(QLocale::Portuguese, QLocale::Brazil),
+                             QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 void drawSheet(QPainter &painter, const QRectF &area, const void *sheet)
 {
     SheetWriter::draw(painter, area, *static_cast<const Exercise::ResultSheet *>(sheet));
@@ -81,6 +101,7 @@ ResultSheetDialog::ResultSheetDialog(const Exercise::AnswerBook &answers, QWidge
     , m_answers(answers)
 {
     keepSettingsAway();
+    speakPortuguese();
     setObjectName(QStringLiteral("ResultSheet"));
     setWindowTitle(QStringLiteral("Folha de resultado"));
     setAccessibleName(windowTitle());

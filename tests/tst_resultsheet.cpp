@@ -9,12 +9,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -628,16 +631,25 @@ private Q_SLOTS:
                                 + sheetFileName(QStringLiteral("Ana"), QDate::currentDate()));
         QCOMPARE(dialog.suggestedPath(), expected);
         QString opened;
+        QString acceptLabel;
         QTimer::singleShot(0, this, [&] {
             QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
             auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             opened = files->selectedFiles().value(0);
+            acceptLabel = files->findChild<QDialogButtonBox *>()
+                              ->button(QDialogButtonBox::Save)
+                              ->text()
+                              .remove(u'&');
             QMetaObject::invokeMethod(files, "accept");
         });
         dialog.savePdf();
         QVERIFY2(!dialog.isVisible(), qPrintable(dialog.message()));
         QCOMPARE(QFileInfo(opened).absolutePath(),
                  QDir(home).filePath(QStringLiteral("Documents")));
+        // In Portuguese where the toolkit's translation is installed.
+        const bool translated = QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                                              + QStringLiteral("/qtbase_pt_BR.qm"));
+        QCOMPARE(acceptLabel, translated ? QStringLiteral("Salvar") : QStringLiteral("Save"));
         before << QStringLiteral("Documents/")
                 + sheetFileName(QStringLiteral("Ana"), QDate::currentDate());
         before.sort();
