@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -613,6 +614,57 @@ private Q_SLOTS:
             QVERIFY2(dialog.message().startsWith(message), qPrintable(dialog.message()));
         QVERIFY(dialog.isVisible());
         QCOMPARE(filesUnder(home), before);
+    }
+
+    // clang-format off
+    void replacesOnlyAfterAsking_data()
+    {
+        QTest::addColumn<bool>("replace"); // the answer to the file dialog's question
+        QTest::newRow("kept") << false;
+        QTest::newRow("replaced") << true;
+    }
+    // clang-format on
+    void replacesOnlyAfterAsking()
+    {
+        QFETCH(bool, replace);
+        QTemporaryDir dir;
+        AnswerBook book = bookOf({});
+        ResultSheetDialog dialog(book);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ana"));
+        const QString path = dir.filePath(QStringLiteral("folha.pdf"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an earlier sheet");
+        }
+        dialog.setFileChooser([&](QWidget *parent, const QString &) {
+            return ResultSheetDialog::chooseFile(parent, path);
+        });
+        bool asked = false;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+            auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            // The question comes up over the file dialog as it is accepted.
+            QTimer::singleShot(0, this, [&, files] {
+                QTRY_VERIFY(QApplication::activeModalWidget() != files);
+                auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(question);
+                asked = true;
+                question->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+                if (!replace)
+                    QTimer::singleShot(0, files, &QDialog::reject);
+            });
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        dialog.savePdf();
+        QVERIFY(asked);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray now = file.readAll();
+        QCOMPARE(now.startsWith("%PDF"), replace);
+        QCOMPARE(dialog.isVisible(), !replace);
     }
 
     void fileDialogKeepsNothing()
