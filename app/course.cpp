@@ -31,11 +31,53 @@ constexpr const PageDef *pageTable[Course::pageCount] = {
 // clang-format on
 static_assert(Pages::practicePage == Course::pageCount, "the practice page closes the catalogue");
 
+bool isQuestion(const PageDef &def)
+{
+    const FamilyData &f = def.family;
+    return std::holds_alternative<TrueFalseQuestion>(f) || std::holds_alternative<ChoiceQuestion>(f)
+        || std::holds_alternative<TypedQuestion>(f);
+}
+
+// The question pages' kinds, numbered in catalogue order.
+std::array<Exercise::QuestionKind, Exercise::questionCount> questionKinds()
+{
+    std::array<Exercise::QuestionKind, Exercise::questionCount> kinds{};
+    int question = 0;
+    for (const PageDef *def : pageTable) {
+        if (!isQuestion(*def))
+            continue;
+        const FamilyData &f = def->family;
+        if (question == Exercise::questionCount)
+            qFatal("Form%d: the course has more than %d questions", def->page.number,
+                   Exercise::questionCount);
+        kinds[size_t(question++)] = std::holds_alternative<TrueFalseQuestion>(f)
+            ? Exercise::QuestionKind::TrueFalse
+            : std::holds_alternative<ChoiceQuestion>(f) ? Exercise::QuestionKind::Choice
+                                                        : Exercise::QuestionKind::Typed;
+    }
+    if (question != Exercise::questionCount)
+        qFatal("The course has %d questions, not %d", question, Exercise::questionCount);
+    return kinds;
+}
+
 } // namespace
 
 std::span<const PageDef *const> Course::catalogue()
 {
     return pageTable;
+}
+
+int Course::questionOf(int page)
+{
+    int question = 0;
+    for (const PageDef *def : pageTable) {
+        if (!isQuestion(*def))
+            continue;
+        ++question;
+        if (def->page.number == page)
+            return question;
+    }
+    return 0;
 }
 
 Course::Course()
@@ -44,7 +86,8 @@ Course::Course()
 }
 
 Course::Course(quint32 seed)
-    : m_random(seed)
+    : m_answers(questionKinds())
+    , m_random(seed)
 {
     // Only the main page exists from the start; the others are made, and
     // their controls built, when first needed or all together right after

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../exercise/counter.h"
+#include "../exercise/resultsheet.h"
 #include "pagedef.h"
 
 #include <QHash>
@@ -45,6 +46,12 @@ public:
 
     Exercise::Counter &acertos() { return m_acertos; }
     QRandomGenerator &random() { return m_random; }
+    // What the student answered in this run, for the result sheet.
+    Exercise::AnswerBook &answers() { return m_answers; }
+    const Exercise::AnswerBook &answers() const { return m_answers; }
+    // Question 1 … 20 of a question page, in catalogue order; 0 for any
+    // other page.
+    static int questionOf(int page);
 
     // A picture of the assets ("icons/right"), decoded once for the whole
     // course in the copy that suits the screen; every control showing it
@@ -65,6 +72,7 @@ private:
     void connectRoutes(int from);
 
     Exercise::Counter m_acertos;
+    Exercise::AnswerBook m_answers;
     QRandomGenerator m_random;
     QHash<QByteArray, QPixmap> m_pictures;
     std::array<std::unique_ptr<Page>, pageCount> m_pages;

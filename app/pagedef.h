@@ -305,10 +305,12 @@ struct PracticeQuestions {
 };
 
 // The final result: a button that writes the number of right answers so far
-// into a field. Both are rows of the page's own table.
+// into a field, and one that opens the result sheet. All are rows of the
+// page's own table.
 struct ResultCount {
     const char *field = "Edit1";
     const char *button = "BitBtn2";
+    const char *sheetButton = "BitBtn3";
 };
 
 // Every family has its page class; the course picks it by this type, and a

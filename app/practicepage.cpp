@@ -203,6 +203,7 @@ void PracticePage::showMessage(const QString &message)
 void PracticePage::showTally()
 {
     m_tally->setText(QStringLiteral("%1 de %2").arg(m_run.rightAtFirstTry()).arg(m_run.answered()));
+    course().answers().notePractice(m_run.series(), m_run.answered(), m_run.rightAtFirstTry());
 }
 
 } // namespace Capacitores

@@ -26,10 +26,11 @@ QString QuestionPage::wrongMessage() const
     return QStringLiteral("ERRADO!!!");
 }
 
-void QuestionPage::deliver(Exercise::Verdict verdict, int chosen)
+void QuestionPage::deliver(Exercise::Verdict verdict, int chosen, const QString &typed)
 {
     if (!m_judgement.record(verdict))
         return;
+    course().answers().record(Course::questionOf(number()), verdict, chosen, typed);
     const bool right = verdict == Exercise::Verdict::Right;
     if (!m_message)
         tableFault(*this, "Panel2", "the question has no message panel");

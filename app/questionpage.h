@@ -35,8 +35,9 @@ protected:
     // total this page's score field keeps (later right answers elsewhere do
     // not touch it). Any later verdict, and an unanswered one, changes
     // nothing. `chosen` is the item or row the student picked, where there is
-    // one.
-    void deliver(Exercise::Verdict verdict, int chosen = -1);
+    // one; `typed` the text judged. The first verdict is also what the result
+    // sheet prints.
+    void deliver(Exercise::Verdict verdict, int chosen = -1, const QString &typed = {});
 
     // The family's share of the verdict step.
     virtual QString wrongMessage() const;

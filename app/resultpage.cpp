@@ -2,6 +2,7 @@
 
 #include "builder.h"
 #include "course.h"
+#include "resultsheetdialog.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -25,6 +26,21 @@ void ResultPage::buildAfter(Builder &)
     Exercise::Counter &acertos = course().acertos();
     connect(button, &QAbstractButton::clicked, field,
             [field, &acertos] { field->setText(QString::number(acertos.value())); });
+
+    auto *sheet = control<QAbstractButton>(m_result.sheetButton);
+    if (!sheet)
+        tableFault(*this, m_result.sheetButton, "the result page has no such button");
+    connect(sheet, &QAbstractButton::clicked, this, &ResultPage::openSheet);
+}
+
+ResultSheetDialog *ResultPage::openSheet()
+{
+    // Made when asked for, gone when closed: the course keeps no name.
+    auto *dialog = new ResultSheetDialog(course().answers(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    return dialog;
 }
 
 } // namespace Capacitores

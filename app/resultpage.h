@@ -4,13 +4,19 @@
 
 namespace Capacitores {
 
-// The final result: its own table, and a button that writes the number of
-// right answers, as it stands at each press, into the result field.
+class ResultSheetDialog;
+
+// The final result: its own table, a button that writes the number of right
+// answers, as it stands at each press, into the result field, and one that
+// opens the result sheet.
 class ResultPage : public Page
 {
     Q_OBJECT
 public:
     ResultPage(const PageDef &definition, const ResultCount &result, Course &course);
+
+    // "IMPRIMIR RESULTADO": the sheet's dialog, shown over the course.
+    ResultSheetDialog *openSheet();
 
 protected:
     void buildAfter(Builder &builder) override;

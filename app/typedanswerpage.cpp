@@ -47,8 +47,10 @@ void TypedAnswerPage::buildAfter(Builder &builder)
         if (line.text)
             builder.add(line);
     }
-    connect(frame.confirm, &QAbstractButton::clicked, this,
-            [this] { deliver(Exercise::judgeTyped(m_answer->text(), m_question.accepted)); });
+    connect(frame.confirm, &QAbstractButton::clicked, this, [this] {
+        const QString typed = m_answer->text();
+        deliver(Exercise::judgeTyped(typed, m_question.accepted), -1, typed);
+    });
 }
 
 QString TypedAnswerPage::wrongMessage() const

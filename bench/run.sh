@@ -12,7 +12,7 @@ runs=${1:-21}
 ensure_packages "${capacitores_packages[@]}" "${capacitores_bench_packages[@]}"
 build_course build -DCAPACITORES_BENCH=ON -- capacitores capacitores-emptywindow \
     capacitores-headingwindow capacitores-startup capacitores-bench-pages bench_judging \
-    bench_practice capacitores-bench-lab >/dev/null
+    bench_practice capacitores-bench-lab capacitores-bench-sheet >/dev/null
 
 # A private X server with a window manager for start-up, as on a desktop;
 # their logs go to a folder of this run's own.
@@ -55,10 +55,18 @@ echo "== Laboratory: the charging page while its curve runs (Google Benchmark)"
 echo "targets: a frame of the plot under 4 ms; at most 15 % of one core while it runs"
 
 echo
-echo "== Page and practice figures against their targets"
-awk -v sw="$switch_ms" -v fs="$first_ms" -v pr="$practice_ms" 'BEGIN {
+echo "== The result sheet: its texts and its one-page PDF (Google Benchmark)"
+sheet=$(./build/bench/capacitores-bench-sheet 2>/dev/null | sed -n '/^Benchmark/,$p')
+echo "$sheet"
+first_sheet_ms=$(echo "$sheet" | awk '$1 ~ /^BM_FirstSheet/ { print $2; exit }')
+sheet_ms=$(echo "$sheet" | awk '$1 ~ /^BM_MakeSheet/ { print $2; exit }')
+
+echo
+echo "== Page, practice and result sheet figures against their targets"
+awk -v sw="$switch_ms" -v fs="$first_ms" -v pr="$practice_ms" -v sh="$sheet_ms" -v fsh="$first_sheet_ms" 'BEGIN {
     printf "page switch   %6.2f ms   (%.1f %% of the 16 ms target)  %s\n", sw, 100 * sw / 16, sw <= 16 ? "met" : "MISSED"
     printf "first showing %6.2f ms   (a page never shown before, pictures decoded)  %s\n", fs, fs <= 16 ? "met" : "MISSED"
     printf "practice      %6.1f ms   (100 000 questions made and judged, target < 1000 ms)  %s\n", pr, pr < 1000 ? "met" : "MISSED"
+    printf "result sheet  %6.1f ms   (texts and PDF, the first of a run %.1f ms; target < 200 ms)  %s\n", sh, fsh, (sh < 200 && fsh < 200) ? "met" : "MISSED"
 }'
 echo "start-up and peak memory: targets $startup_met (see above)"

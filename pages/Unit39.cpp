@@ -1,11 +1,15 @@
 // The final result: the number of right answers on request, and the fixed
 // grading table the student reads it against.
+#include "../exercise/grades.h"
 #include "pages.h"
 
 namespace Capacitores::Pages {
 
 using namespace Colours;
+using Exercise::gradeBands;
 
+// The grading table's lines come from the grading table itself, which the
+// result sheet prints too.
 // clang-format off
 constexpr Control controls[] = {
     {.kind = Kind::Label, .name = "Label1", .x = 200, .y = 16, .w = 235, .h = 29,
@@ -17,15 +21,17 @@ constexpr Control controls[] = {
     {.kind = Kind::Label, .name = "Label6", .x = 288, .y = 112, .w = 34, .h = 13,
      .text = "(clique)", .font = regular(11, clNavy)},
     {.kind = Kind::Label, .name = "Label2", .x = 56, .y = 152, .w = 509, .h = 29,
-     .text = "18 A 20 QUESTÕES CERTAS: MUITO BOM", .font = bold(24, clRed)},
+     .text = gradeBands[0].lines[0], .font = bold(24, clRed)},
     {.kind = Kind::Label, .name = "Label3", .x = 56, .y = 192, .w = 419, .h = 29,
-     .text = "10 A 17 QUESTÕES CERTAS: BOM", .font = bold(24, clRed)},
+     .text = gradeBands[1].lines[0], .font = bold(24, clRed)},
     {.kind = Kind::Label, .name = "Label4", .x = 96, .y = 248, .w = 432, .h = 29,
-     .text = "MENOS DE 10 QUESTÕES CERTAS", .font = bold(24, clRed)},
+     .text = gradeBands[2].lines[0], .font = bold(24, clRed)},
     {.kind = Kind::Label, .name = "Label5", .x = 120, .y = 280, .w = 375, .h = 29,
-     .text = "INSUFICIENTE - ESTUDE MAIS", .font = bold(24, clRed), .background = clAqua},
+     .text = gradeBands[2].lines[1], .font = bold(24, clRed), .background = clAqua},
     {.kind = Kind::Button, .name = "BitBtn1", .x = 264, .y = 344, .w = 90, .h = 25,
      .text = "INÍCIO", .font = bold(11, clMaroon), .glyph = Glyph::Home, .tab = 2},
+    {.kind = Kind::Button, .name = "BitBtn3", .x = 368, .y = 344, .w = 160, .h = 25,
+     .text = "IMPRIMIR RESULTADO", .font = bold(11, clMaroon), .tab = 3},
 };
 
 extern const PageDef form39 = {
@@ -33,8 +39,9 @@ extern const PageDef form39 = {
              .caption = "Resultado final",
              .background = rgb(255, 213, 170),
              .controls = controls},
-    // "Questões certas" writes the count as it stands now, again at each press.
-    .family = ResultCount{.field = "Edit1", .button = "BitBtn2"},
+    // "Questões certas" writes the count as it stands now, again at each
+    // press; "IMPRIMIR RESULTADO" opens the result sheet.
+    .family = ResultCount{.field = "Edit1", .button = "BitBtn2", .sheetButton = "BitBtn3"},
 };
 // clang-format on
 

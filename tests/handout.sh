@@ -31,6 +31,9 @@ expect 33 "Questões de resposta direta"
 expect 42 "Questões de resposta direta"
 expect 43 "Resultado final"
 expect 44 "Prática"
+# The result page offers its result sheet beside "INÍCIO".
+pdftotext -f 43 -l 43 -layout "$work/handout.pdf" - | grep -q "INÍCIO *IMPRIMIR RESULTADO" \
+    || { echo "the result page's sheet shows no \"IMPRIMIR RESULTADO\" beside \"INÍCIO\""; exit 1; }
 # The practice sheet shows the first question of série 1.
 pdftotext -f 44 -l 44 "$work/handout.pdf" - | grep -q "1 - Os capacitores C1 = 2,7 nF" \
     || { echo "the practice sheet does not show série 1's first question"; exit 1; }

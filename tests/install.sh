@@ -23,6 +23,13 @@ for f in "${expect[@]}"; do
     [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 [ -x "$prefix/bin/capacitores" ] || { echo "bin/capacitores is not executable"; exit 1; }
+# The printing module, which the program loads the first time it prints,
+# lies where the program looks for it: in a folder of its own under the
+# library folder, named from the program's folder.
+module=$(cd "$prefix" && find . -name 'capacitores-print.so' -printf '%P\n')
+[ -n "$module" ] || { echo "not installed: the printing module capacitores-print.so"; exit 1; }
+grep -qaF "../$(dirname "$module")" "$prefix/bin/capacitores" ||
+    { echo "the program does not look for its printing module in $(dirname "$module")"; exit 1; }
 
 size=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/32x32/apps/capacitores.png")
 [ "$size" = 32x32 ] || { echo "the 32x32 icon is $size"; exit 1; }

@@ -37,7 +37,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || { echo "Version is '$(field Version)', not $version"; exit 1; }
 [ "$(field Section)" = education ] || { echo "Section is '$(field Section)'"; exit 1; }
 depends=$(field Depends)
-for need in libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
+for need in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins fonts-liberation2; do
     grep -qw -- "$need" <<<"$depends" || { echo "Depends lacks $need: $depends"; exit 1; }
 done
 description=$(field Description)
@@ -56,6 +56,8 @@ for f in /usr/bin/capacitores /usr/bin/capacitores-gallery \
          /usr/share/doc/capacitores/changelog.gz /usr/share/doc/capacitores/copyright; do
     grep -qx -- "$f" "$work/contents" || { echo "the package lacks $f"; exit 1; }
 done
+grep -qE '^/usr/lib/([^/]+/)?capacitores/modules/capacitores-print\.so$' "$work/contents" ||
+    { echo "the package lacks the printing module capacitores-print.so"; exit 1; }
 
 # The program and the gallery start from an unpacked copy of the package.
 root=$work/root
@@ -93,7 +95,7 @@ else
         { cat "$work/apt.log"; exit 1; }
     while read -r f; do
         [ -e "$f" ] || { echo "the package did not install $f"; exit 1; }
-    done < <(grep -E '^/usr/(bin|share)/.*[^/]$' "$work/contents")
+    done < <(grep -E '^/usr/(bin|lib|share)/.*[^/]$' "$work/contents")
 
     # Start the installed program and close its main page as a user would.
     if [ -n "${DISPLAY:-}" ] && command -v xdotool >/dev/null && command -v wmctrl >/dev/null; then
@@ -119,7 +121,7 @@ else
     installed=
     while read -r f; do
         [ ! -e "$f" ] || { echo "removing the package left $f"; exit 1; }
-    done < <(grep -E '^/usr/(bin|share)/.*[^/]$' "$work/contents")
+    done < <(grep -E '^/usr/(bin|lib|share)/.*[^/]$' "$work/contents")
     echo "installed, started and removed cleanly"
 fi
 

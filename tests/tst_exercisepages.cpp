@@ -4,6 +4,7 @@
 #include "look.h"
 #include "page.h"
 #include "radiogroup.h"
+#include "resultsheetdialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -382,7 +383,7 @@ private Q_SLOTS:
         QTest::newRow("true/false") << 19 << QStringList{"BitBtn1", "BitBtn2", "Item0"};
         QTest::newRow("multiple choice") << 24 << QStringList{"BitBtn1", "BitBtn2"};
         QTest::newRow("typed answer") << 29 << QStringList{"BitBtn1", "BitBtn2", "Edit1", "BitBtn3"};
-        QTest::newRow("result") << 39 << QStringList{"BitBtn2", "BitBtn1"};
+        QTest::newRow("result") << 39 << QStringList{"BitBtn2", "BitBtn1", "BitBtn3"};
         QTest::newRow("instructions") << 40 << QStringList{"BitBtn1"};
         // clang-format on
     }
@@ -506,6 +507,42 @@ private Q_SLOTS:
             answerRight(n);
         click(39, "BitBtn2");
         QCOMPARE(total->text(), second);
+    }
+
+    void answersReachTheSheet()
+    {
+        // What the student gave, as judged the first time, and nothing of
+        // what was typed or chosen after.
+        answer(19, QStringLiteral("Falso"));
+        answer(19, QStringLiteral("Verdadeiro"));
+        answerRight(25);
+        m_course->show(30);
+        QTest::keyClicks(page(30)->control<QLineEdit>("Edit1"), QStringLiteral(" 125 mV"));
+        click(30, "BitBtn3");
+        click(30, "BitBtn3");
+        answerRight(38);
+        m_course->show(33);
+        QTest::keyClicks(page(33)->control<QLineEdit>("Edit1"), QStringLiteral("typed only"));
+
+        m_course->show(39);
+        click(39, "BitBtn3");
+        auto *dialog = page(39)->findChild<ResultSheetDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+        const Exercise::ResultSheet sheet = dialog->sheet();
+        QStringList rows;
+        for (const auto &row : sheet.rows)
+            if (row.judged != Exercise::Verdict::Unanswered)
+                rows << QStringList{row.number, row.kind, row.given, row.verdict}.join(u'|');
+        QCOMPARE(rows,
+                 (QStringList{"1|V/F|F|errada", "7|múltipla escolha|D|certa",
+                              "12|cálculo| 125 mV|errada", "20|cálculo|9,722uF|certa"}));
+        QCOMPARE(sheet.rows[14].verdict, QStringLiteral("não respondida"));
+        QCOMPARE(sheet.right, acertos());
+        // Closing it takes the name along: the course keeps none.
+        dialog->reject();
+        QTRY_VERIFY(!page(39)->findChild<ResultSheetDialog *>());
     }
 
     void anyTypedTextIsSafe_data()

@@ -494,8 +494,8 @@ void LabPagesTest::oneTauMark()
     QFETCH(double, target);
     QFETCH(double, scale);
     QFETCH(double, mark);
-    const std::optional<double> at =
-        RcPlot::markVolts({.v0 = v0, .target = target, .scale = scale});
+    const std::optional<double> at = RcPlot::markVolts(
+        {.v0 = v0, .target = target, .scale = scale, .voltsTop = {}, .ampsTop = {}});
     QCOMPARE(at.has_value(), mark >= 0);
     if (at)
         QVERIFY2(std::abs(*at - mark) < 1e-9, qPrintable(QString::number(*at)));
@@ -539,7 +539,8 @@ void LabPagesTest::bothCurvesShow()
     // the current is drawn with its sign, below its zero, so both are seen.
     RcPlot plot;
     plot.resize(312, 224);
-    plot.setScene({.v0 = 10, .target = 0, .scale = 10, .elapsedTau = 3});
+    plot.setScene(
+        {.v0 = 10, .target = 0, .scale = 10, .elapsedTau = 3, .voltsTop = {}, .ampsTop = {}});
     const QImage image = plot.figure();
     int red = 0, blue = 0;
     for (int y = 0; y < image.height(); ++y)

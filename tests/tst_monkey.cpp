@@ -10,6 +10,7 @@
 #include "pages/pages.h"
 #include "practicepage.h"
 #include "questionpage.h"
+#include "resultsheetdialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -143,6 +144,13 @@ void MonkeyTest::checkCourse(Course &course, const char *when)
             QVERIFY2(shown.isEmpty(),
                      qPrintable(where + QStringLiteral(": a score without a right answer")));
         }
+        // The result sheet holds what each page judged, as it judged it.
+        const Exercise::Verdict kept = course.answers().entry(n - firstQuestion + 1).verdict;
+        const Exercise::Verdict expected = said.isEmpty() ? Exercise::Verdict::Unanswered
+            : said == QLatin1String("CORRETO!!!")         ? Exercise::Verdict::Right
+                                                          : Exercise::Verdict::Wrong;
+        QVERIFY2(kept == expected,
+                 qPrintable(where + QStringLiteral(": the result sheet keeps another verdict")));
         if (!said.isEmpty())
             for (const QWidget *w : answerControls(page))
                 QVERIFY2(
@@ -151,6 +159,7 @@ void MonkeyTest::checkCourse(Course &course, const char *when)
                         where + QStringLiteral(": %1 is open after judging").arg(w->objectName())));
     }
     QCOMPARE(total, right);
+    QCOMPARE(course.answers().rightCount(), total);
 
     // Whatever the sliders were set to, the laboratory shows numbers: no
     // NaN, no infinity, no negative time constant.
@@ -237,8 +246,19 @@ void MonkeyTest::play(quint32 seed, int events, QStringList *trace)
     Page *mainPage = course.buildPage(1);
     QVERIFY(QTest::qWaitForWindowActive(mainPage));
 
-    int clicks = 0, presses = 0, jumps = 0, closes = 0, answers = 0;
+    int clicks = 0, presses = 0, jumps = 0, closes = 0, answers = 0, sheets = 0;
     for (int i = 0; i < events; ++i) {
+        // The result sheet's dialog, opened by a click on the result page: a
+        // name typed, or not, and the dialog left with Escape. Saving and
+        // printing open the system's own dialogs, which wait for a person.
+        if (auto *sheet = qobject_cast<ResultSheetDialog *>(QApplication::activeModalWidget())) {
+            if (pick(0, 1))
+                QTest::keyClicks(sheet->focusWidget(), QStringLiteral("Ana Souza"));
+            QTest::keyClick(sheet, Qt::Key_Escape);
+            QVERIFY2(!sheet->isVisible(), "Escape did not close the result sheet's dialog");
+            ++sheets;
+            continue;
+        }
         auto *front = qobject_cast<Page *>(QApplication::activeWindow());
         if (!front || !front->isVisible())
             front = mainPage;
@@ -343,10 +363,11 @@ void MonkeyTest::play(quint32 seed, int events, QStringList *trace)
         judged += !message(course.buildPage(n)).isEmpty();
     const Exercise::PracticeRun &practice =
         qobject_cast<PracticePage *>(course.buildPage(Pages::practicePage))->run();
-    std::printf("monkey: %d clicks, %d key presses, %d page jumps, %d closes; "
+    std::printf("monkey: %d clicks, %d key presses, %d page jumps, %d closes, %d result sheets "
+                "left; "
                 "%d questions judged, %d right; %d practice answers typed, série %d at question "
                 "%d, %d of %d right at the first try\n",
-                clicks, presses, jumps, closes, judged, course.acertos().value(), answers,
+                clicks, presses, jumps, closes, sheets, judged, course.acertos().value(), answers,
                 practice.series(), practice.number(), practice.rightAtFirstTry(),
                 practice.answered());
     checkCourse(course, "at the end");

@@ -136,7 +136,7 @@ void NavigationTest::everyButtonIsListed()
         if (std::holds_alternative<TypedQuestion>(def->family))
             judging << QStringLiteral("BitBtn3"); // "CONFIRA"
         if (const auto *result = std::get_if<ResultCount>(&def->family))
-            judging << QLatin1String(result->button);
+            judging << QLatin1String(result->button) << QLatin1String(result->sheetButton);
         for (auto *b : course.buildPage(n)->findChildren<QAbstractButton *>()) {
             const QString name = b->objectName();
             if (!name.startsWith(QLatin1String("BitBtn")) || judging.contains(name))

@@ -251,6 +251,31 @@ private Q_SLOTS:
         QCOMPARE(question(), QStringLiteral("1 - ") + practiceQuestion(series, 0).text);
     }
 
+    void tallyReachesTheSheet()
+    {
+        // Each série worked, as its tally last stood, whatever was started
+        // after it.
+        QVERIFY(m_course->answers().practice().empty());
+        enter(current().result);
+        click("BitBtn1");
+        enter(wrongAnswer());
+        enter(current().result);
+        QCOMPARE(tally(), QStringLiteral("1 de 2"));
+        auto *field = page()->control<QLineEdit>("Edit3");
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("77"));
+        QTest::keyClick(field, Qt::Key_Return);
+        click("BitBtn4");
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("5"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QStringList rounds;
+        for (const Exercise::PracticeRound &r : m_course->answers().practice())
+            rounds
+                << QStringLiteral("%1: %2 de %3").arg(r.series).arg(r.rightFirst).arg(r.answered);
+        QCOMPARE(rounds, (QStringList{"1: 1 de 2", "77: 0 de 1"}));
+    }
+
     void fieldsRefuseOtherText()
     {
         auto *field = page()->control<QLineEdit>("Edit3");

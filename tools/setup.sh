@@ -2,11 +2,12 @@
 # missing (Debian or Ubuntu), configures and builds, and starts a private X
 # display. Sourced, not run.
 
-# What building and running the course needs.
+# What building and running the course needs (the toolkit's translations
+# put its file and print dialogs into Portuguese).
 capacitores_packages=(
     cmake ninja-build g++ ccache pkg-config
     qt6-base-dev libgl-dev qt6-qpa-plugins
-    fonts-liberation2
+    fonts-liberation2 qt6-translations-l10n
 )
 # What the test suite uses besides: a private display with a window manager
 # and a session bus, the accessibility stack the end-to-end tests read the

@@ -6,12 +6,14 @@ shows is read back through the accessibility bus.
 
     course_e2e.py SCENARIO PROGRAM SOURCE_DIR
 
-Scenarios: navigation, sair, exercises-right, exercises-mixed, practice.
+Scenarios: navigation, sair, exercises-right, exercises-mixed, practice,
+result-sheet.
 Exit status 0 passed, 1 failed (a screenshot is left behind), 77 skipped.
 """
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -189,10 +191,15 @@ def parse_navigation_table(source_dir):
 class Course:
     """The running program, seen from outside."""
 
-    def __init__(self, program, scenario):
+    def __init__(self, program, scenario, home=None):
         self.scenario = scenario
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.pop("QT_QPA_PLATFORM", None)
+        if home is not None:
+            # A home of its own: whatever the program writes there shows.
+            env["HOME"] = home
+            for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
+                env.pop(name, None)
         self.log = tempfile.NamedTemporaryFile(prefix="capacitores-e2e-", suffix=".log", delete=False)
         self.proc = subprocess.Popen([program], env=env, stdout=self.log, stderr=subprocess.STDOUT,
                                      cwd="/")
@@ -605,21 +612,103 @@ def practice(course, source_dir):
     check(course.ended() == 0, "closing the main page did not end the program with status 0")
 
 
+def files_under(folder):
+    found = []
+    for root, _, names in os.walk(folder):
+        found += [os.path.relpath(os.path.join(root, n), folder) for n in names]
+    return sorted(found)
+
+
+def result_sheet(course, source_dir):
+    """Twenty questions answered, some right and some wrong; the result sheet
+    asked for on the result page, a name typed, saved as PDF through the file
+    dialog; the PDF read back. Nothing but the PDF appears in the home folder."""
+    plan = {page: (WRONG[page], False) if page in WRONG else (RIGHT[page], True)
+            for page in range(19, 39)}
+    total = exercises(course, plan)
+    course.goto(39)
+    course.click(course.find(39, "IMPRIMIR RESULTADO", "push button"), "\"IMPRIMIR RESULTADO\"")
+    dialog = wait_for(lambda: (lambda f: f if f is not None and f.name == "Folha de resultado"
+                               else None)(course._active_frame()), "the result sheet's dialog")
+
+    def in_dialog(name, role):
+        return next((d for d in descendants(dialog) if d.name == name and d.getRoleName() == role
+                     and showing(d)), None)
+
+    name = "Luísa Araújo"
+    field = in_dialog("Nome", "text")
+    check(field is not None, "the dialog has no field \"Nome\"")
+    check(in_dialog("Turma", "text") is not None, "the dialog has no field \"Turma\"")
+    course.click(field, "the field \"Nome\"")
+    wait_for(lambda: states(field).contains(pyatspi.STATE_FOCUSED), "\"Nome\" to take the focus")
+    course.type_text(name)
+    wait_for(lambda: text_of(field) == name, f"\"{name}\" in the field \"Nome\"")
+    course.click(in_dialog("SALVAR PDF", "push button"), "\"SALVAR PDF\"")
+    wait_for(lambda: (lambda f: f is not None and f.name == "Salvar a folha de resultado")(
+        course._active_frame()), "the file dialog")
+    # The file dialog proposes the Documents folder and the sheet's name.
+    x("key", "Return")
+    pdf = os.path.join(course.home, "Documents",
+                       f"Capacitores - {name} - {time.strftime('%Y-%m-%d')}.pdf")
+    wait_for(lambda: os.path.exists(pdf), f"{pdf} to be written")
+    wait_for(lambda: not showing(dialog), "the result sheet's dialog to close")
+    course.current = None
+    course.activate(39)
+
+    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True, capture_output=True,
+                          text=True).stdout
+    lines = text.splitlines()
+    check(any(re.match(rf"\s*Nome:\s+{name}\s*$", line) for line in lines),
+          f"the sheet does not carry the name: {text}")
+    check(any(re.match(rf"\s*Acertos: {total} de 20\s*$", line) for line in lines),
+          f"the sheet does not say \"Acertos: {total} de 20\": {text}")
+    for page in range(19, 39):
+        q = page - 18
+        given, right = plan[page]
+        kind = "V/F" if page <= 23 else "múltipla escolha" if page <= 28 else "cálculo"
+        if page <= 23:
+            given = given[0]
+        given = given.strip()
+        verdict = "certa" if right else "errada"
+        row = rf"\s*{q}\s+{re.escape(kind)}\s+" + (re.escape(given) + r"\s+" if given else "") \
+            + rf"{verdict}\s*$"
+        check(any(re.match(row, line) for line in lines),
+              f"question {q} is not on the sheet as \"{given}\", {verdict}: {text}")
+    print(f"the sheet of {name} reads {total} of 20 and every answer as given")
+
+    course.goto(1)
+    course.close_box(1)
+    check(course.ended() == 0, "closing the main page did not end the program with status 0")
+    written = files_under(course.home)
+    check(written == [os.path.relpath(pdf, course.home)],
+          f"the program wrote more than the sheet: {written}")
+    print("nothing but the sheet was written")
+
+
 SCENARIOS = {
     "navigation": navigation,
     "sair": sair,
     "exercises-right": exercises_right,
     "exercises-mixed": exercises_mixed,
     "practice": practice,
+    "result-sheet": result_sheet,
 }
 
 
 def main():
     scenario, program, source_dir = sys.argv[1:4]
     course = None
+    home = None
     outcome = 1
     try:
-        course = Course(program, scenario)
+        if scenario == "result-sheet":
+            if not shutil.which("pdftotext"):
+                print("skipped: pdftotext is not installed (Debian: poppler-utils)")
+                return SKIP
+            home = tempfile.mkdtemp(prefix="capacitores-e2e-home-")
+            os.mkdir(os.path.join(home, "Documents"))
+        course = Course(program, scenario, home)
+        course.home = home
         SCENARIOS[scenario](course, source_dir)
         outcome = 0
     except Exception as failure:  # a broken expectation or a broken test: both leave a screenshot
@@ -629,6 +718,8 @@ def main():
         path = course.screenshot() if course else screenshot(scenario)
         print(f"screenshot: {path}")
     finally:
+        if home is not None:
+            shutil.rmtree(home, ignore_errors=True)
         if course is not None:
             course.stop()
             course.log.close()

@@ -1,0 +1,59 @@
+// "IMPRIMIR RESULTADO": the student's name and class, then the result sheet
+// saved as a PDF or sent to a printer.
+#pragma once
+
+#include "../exercise/resultsheet.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+
+namespace Capacitores {
+
+class ResultSheetDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // Asks where to save, starting from the suggested path; empty when the
+    // student gave up.
+    using FileChooser = std::function<QString(QWidget *parent, const QString &suggested)>;
+
+    ResultSheetDialog(const Exercise::AnswerBook &answers, QWidget *parent = nullptr);
+
+    // The sheet as it would be handed in now.
+    Exercise::ResultSheet sheet() const;
+    // The name the file dialog proposes, in the folder it opens at.
+    QString suggestedPath() const;
+    // What the dialog says, when it has something to say.
+    QString message() const;
+
+    // The toolkit's own file dialog, kept from reading or writing its history
+    // in the user's settings; the default chooser.
+    static QString chooseFile(QWidget *parent, const QString &suggested);
+    void setFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
+    // Where the printing module is looked for, in order.
+    void setPrintModules(const QStringList &paths) { m_printModules = paths; }
+    static QStringList printModules();
+
+    // "SALVAR PDF" and "IMPRIMIR".
+    void savePdf();
+    void print();
+
+private:
+    bool hasName();
+    void say(const QString &message);
+
+    const Exercise::AnswerBook &m_answers;
+    QLineEdit *m_name = nullptr;
+    QLineEdit *m_group = nullptr;
+    QLabel *m_message = nullptr;
+    FileChooser m_chooser = &ResultSheetDialog::chooseFile;
+    QStringList m_printModules = printModules();
+    QString m_folder; // where the last file dialog was left, for this dialog only
+};
+
+} // namespace Capacitores

@@ -1,0 +1,270 @@
+#include "resultsheetwriter.h"
+
+#include "look.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextLayout>
+
+namespace Capacitores::SheetWriter {
+
+namespace {
+
+using Exercise::ResultSheet;
+
+// Layout, in points from the top left corner of the printable area.
+constexpr qreal width = pageWidth - 2 * margin;
+constexpr qreal height = pageHeight - 2 * margin;
+constexpr qreal rowHeight = 20;
+constexpr qreal gradeHeight = 18;
+constexpr qreal practiceHeight = 16;
+constexpr qreal padding = 4;
+// Columns of the answer table: number, kind, answer given, verdict.
+constexpr qreal columns[] = {28, 96, width - 28 - 96 - 92, 92};
+// The smallest size a text is shrunk to before it takes a second line.
+constexpr qreal smallest = 6.5;
+
+// Sizes are given in points on paper whatever the device's resolution: the
+// painter is scaled to points (see draw()), and a font's size is taken in the
+// device's own units, so it is given here in that scale's inverse.
+class Pen
+{
+public:
+    Pen(QPainter &painter)
+        : m_painter(painter)
+        , m_dpi(painter.device()->logicalDpiY())
+    {
+    }
+
+    QFont font(qreal points, bool bold = false) const
+    {
+        QFont f = Look::qfont(Font{11, bold, {}});
+        f.setPointSizeF(points * 72.0 / m_dpi);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        return f;
+    }
+
+    QFontMetricsF metrics(const QFont &font) const
+    {
+        return QFontMetricsF(font, m_painter.device());
+    }
+
+    // One line of text in the box, shrunk from `points` down to the smallest
+    // size until it fits; what still does not fit takes a second line where
+    // the box has room for one, and the rest is cut with an ellipsis. Text
+    // is drawn as text: markup, ampersands and tabs are not read.
+    void fit(const QRectF &box, const QString &text, qreal points, bool bold,
+             Qt::Alignment align = Qt::AlignLeft)
+    {
+        if (text.isEmpty())
+            return;
+        // A line break cannot be typed into a field, but a control
+        // character may be pasted there; it is shown as a blank.
+        QString shown = text;
+        for (QChar &c : shown) {
+            if (c.category() == QChar::Other_Control)
+                c = u' ';
+        }
+        const Qt::Alignment flags = align | Qt::AlignVCenter;
+        for (qreal size = points; size >= smallest - 0.01; size -= 0.5) {
+            const QFont f = font(size, bold);
+            if (metrics(f).horizontalAdvance(shown) <= box.width()) {
+                m_painter.setFont(f);
+                m_painter.drawText(box, int(flags) | Qt::TextSingleLine, shown);
+                return;
+            }
+        }
+        const QFont f = font(smallest, bold);
+        const QFontMetricsF fm = metrics(f);
+        const int lines = std::max(1, int(box.height() / fm.lineSpacing()));
+        QStringList broken;
+        QTextLayout layout(shown, f, m_painter.device());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(box.width());
+            if (broken.size() == lines - 1) {
+                // The last line that fits takes the rest, cut.
+                broken << fm.elidedText(shown.mid(line.textStart()), Qt::ElideRight, box.width());
+                break;
+            }
+            broken << shown.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        m_painter.setFont(f);
+        const qreal top = box.top() + (box.height() - broken.size() * fm.lineSpacing()) / 2;
+        for (qsizetype i = 0; i < broken.size(); ++i) {
+            const QRectF lineBox(box.left(), top + i * fm.lineSpacing(), box.width(),
+                                 fm.lineSpacing());
+            m_painter.drawText(lineBox, int(align | Qt::AlignVCenter) | Qt::TextSingleLine,
+                               broken[i]);
+        }
+    }
+
+private:
+    QPainter &m_painter;
+    qreal m_dpi;
+};
+
+void drawCells(QPainter &painter, Pen &pen, qreal top, qreal height, const QString (&texts)[4],
+               bool bold)
+{
+    qreal x = 0;
+    for (int c = 0; c < 4; ++c) {
+        const QRectF cell(x, top, columns[c], height);
+        painter.drawRect(cell);
+        pen.fit(cell.adjusted(padding, 1, -padding, -1), texts[c], 10, bold,
+                c == 0 ? Qt::AlignRight : Qt::AlignLeft);
+        x += columns[c];
+    }
+}
+
+} // namespace
+
+void draw(QPainter &painter, const QRectF &area, const ResultSheet &sheet)
+{
+    painter.save();
+    // The sheet is laid out in points; the painter is scaled to points and,
+    // where the area is smaller than A4 less its margins, a little further.
+    const qreal dpi = painter.device()->logicalDpiY();
+    const qreal perPoint = dpi / 72.0;
+    const qreal fit =
+        std::min({1.0, area.width() / (width * perPoint), area.height() / (height * perPoint)});
+    painter.translate(area.topLeft());
+    painter.scale(perPoint * fit, perPoint * fit);
+    painter.setPen(QPen(Qt::black, 0.6));
+    painter.setBrush(Qt::NoBrush);
+    Pen pen(painter);
+
+    qreal y = 0;
+    pen.fit(QRectF(0, y, width, 24), sheet.title, 16, true);
+    y += 30;
+    pen.fit(QRectF(0, y, 44, 16), QStringLiteral("Nome:"), 11, true);
+    pen.fit(QRectF(44, y, width - 44, 16), sheet.name, 11, false);
+    y += 20;
+    pen.fit(QRectF(0, y, 44, 16), QStringLiteral("Turma:"), 11, true);
+    pen.fit(QRectF(44, y, 150, 16), sheet.group, 11, false);
+    pen.fit(QRectF(200, y, 40, 16), QStringLiteral("Data:"), 11, true);
+    pen.fit(QRectF(240, y, 130, 16), sheet.date, 11, false);
+    pen.fit(QRectF(370, y, width - 370, 16), sheet.version, 9, false, Qt::AlignRight);
+    y += 28;
+
+    painter.save();
+    painter.setBrush(QColor(225, 225, 225));
+    drawCells(painter, pen, y, rowHeight,
+              {QStringLiteral("Nº"), QStringLiteral("Tipo"), QStringLiteral("Resposta dada"),
+               QStringLiteral("Resultado")},
+              true);
+    painter.restore();
+    y += rowHeight;
+    for (const ResultSheet::Row &row : sheet.rows) {
+        drawCells(painter, pen, y, rowHeight, {row.number, row.kind, row.given, row.verdict},
+                  false);
+        y += rowHeight;
+    }
+
+    y += 14;
+    pen.fit(QRectF(0, y, width, 20), sheet.total, 14, true);
+    y += 30;
+    pen.fit(QRectF(0, y, width, 16), QStringLiteral("Tabela de avaliação"), 11, true);
+    y += 18;
+    for (const ResultSheet::GradeLine &grade : sheet.grades) {
+        const QRectF box(0, y, width, gradeHeight);
+        if (grade.marked) {
+            painter.save();
+            painter.setBrush(QColor(215, 215, 215));
+            painter.drawRect(box);
+            painter.restore();
+            pen.fit(box.adjusted(padding, 0, -padding, 0),
+                    QStringLiteral("» ") + grade.text + QStringLiteral("  (sua faixa)"), 10, true);
+        } else {
+            pen.fit(box.adjusted(padding + 9, 0, -padding, 0), grade.text, 10, false);
+        }
+        y += gradeHeight;
+    }
+
+    y += 16;
+    pen.fit(QRectF(0, y, width, 16), QStringLiteral("Prática"), 11, true);
+    y += 18;
+    if (!sheet.practice.empty()) {
+        const qreal practiceColumns[] = {90, 110, 140};
+        const auto practiceRow = [&](const QString(&texts)[3], bool bold) {
+            qreal x = 0;
+            for (int c = 0; c < 3; ++c) {
+                const QRectF cell(x, y, practiceColumns[c], practiceHeight);
+                painter.drawRect(cell);
+                pen.fit(cell.adjusted(padding, 0, -padding, 0), texts[c], 9.5, bold);
+                x += practiceColumns[c];
+            }
+            y += practiceHeight;
+        };
+        painter.save();
+        painter.setBrush(QColor(225, 225, 225));
+        practiceRow({QStringLiteral("Série"), QStringLiteral("Respondidas"),
+                     QStringLiteral("Certas de primeira")},
+                    true);
+        painter.restore();
+        for (const ResultSheet::PracticeLine &line : sheet.practice)
+            practiceRow({line.series, line.answered, line.rightFirst}, false);
+        y += 2;
+    }
+    if (!sheet.practiceNote.isEmpty())
+        pen.fit(QRectF(0, y, width, 16), sheet.practiceNote, 9.5, false);
+    painter.restore();
+}
+
+QByteArray pdf(const ResultSheet &sheet)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(sheet.title + QStringLiteral(" — ") + sheet.name);
+        writer.setCreator(QStringLiteral("CAPACITORES ") + sheet.version);
+        writer.setResolution(600);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(margin, margin, margin, margin),
+                                         QPageLayout::Point));
+        QPainter painter(&writer);
+        draw(painter, QRectF(0, 0, writer.width(), writer.height()), sheet);
+    }
+    return bytes;
+}
+
+Saved save(const QByteArray &bytes, const QString &path)
+{
+    const QFileInfo target(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (!target.absoluteDir().exists())
+            return {false,
+                    QStringLiteral("A pasta escolhida não existe mais. Escolha outro "
+                                   "lugar para salvar a folha.")};
+        return {false,
+                QStringLiteral("Não há permissão para gravar nessa pasta. Escolha "
+                               "outro lugar para salvar a folha.")};
+    }
+    // Nothing reaches the file's name before commit() has written it all.
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        file.cancelWriting();
+        if (!target.absoluteDir().exists())
+            return {false,
+                    QStringLiteral("A pasta escolhida deixou de existir enquanto a folha "
+                                   "era salva. Escolha outro lugar.")};
+        return {false,
+                QStringLiteral("Não foi possível gravar a folha inteira: o disco pode "
+                               "estar cheio. Escolha outro lugar para salvar.")};
+    }
+    return {true, {}};
+}
+
+} // namespace Capacitores::SheetWriter
