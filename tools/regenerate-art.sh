@@ -7,9 +7,9 @@
 #                             copy figures take their photographs from when
 #                             the course is zoomed
 #   assets/figures/NAME.svg   drawing or composition (it may embed the photos
-#                             with <image xlink:href="../photos/NAME.png">);
-#                             renders to NAME.png at its own size and
-#                             NAME@2x.png at twice that size
+#                             with <image href="../photos/NAME.png"> directly
+#                             under its root); renders to NAME.png at its own
+#                             size and NAME@2x.png at twice that size
 #   assets/icons/NAME.svg     same as the figures
 #
 # The rendered PNGs are committed, so building the program never needs the
