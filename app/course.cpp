@@ -1,6 +1,7 @@
 #include "course.h"
 
 #include "../pages/pages.h"
+#include "art.h"
 #include "navigation.h"
 #include "page.h"
 
@@ -188,6 +189,23 @@ QPixmap Course::picture(const char *asset)
         image = read(assetPath(asset));
     const QPixmap pixmap = QPixmap::fromImage(std::move(image));
     m_pictures.insert(key, pixmap);
+    return pixmap;
+}
+
+QPixmap Course::picture(const char *asset, qreal scale)
+{
+    if (qFuzzyCompare(scale, 1.0))
+        return picture(asset);
+    if (!qFuzzyCompare(scale, m_scaledPicturesScale)) {
+        m_scaledPictures.clear();
+        m_scaledPicturesScale = scale;
+    }
+    const QByteArray key(asset);
+    auto found = m_scaledPictures.constFind(key);
+    if (found != m_scaledPictures.constEnd())
+        return *found;
+    const QPixmap pixmap = QPixmap::fromImage(Art::drawn(asset, scale, qApp->devicePixelRatio()));
+    m_scaledPictures.insert(key, pixmap);
     return pixmap;
 }
 

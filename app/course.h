@@ -57,6 +57,15 @@ public:
     // course in the copy that suits the screen; every control showing it
     // shares that copy.
     QPixmap picture(const char *asset);
+    // The same picture for a page laid out at `scale` (1.25 for 125 %): its
+    // logical size is its size at 100 % times the scale, rounded to whole
+    // pixels (Art::scaled), drawn for the screen's device-pixel ratio, which
+    // it carries. At 1 it is picture(asset); at any other scale it is drawn
+    // from the picture's vector source (Art::drawn), once per scale. The
+    // pictures of one scale besides 100 % are kept at a time: asking for
+    // another scale lets go of them (controls still showing them keep their
+    // copy).
+    QPixmap picture(const char *asset, qreal scale);
 
     // The page definitions in catalogue order.
     static std::span<const PageDef *const> catalogue();
@@ -75,6 +84,8 @@ private:
     Exercise::AnswerBook m_answers;
     QRandomGenerator m_random;
     QHash<QByteArray, QPixmap> m_pictures;
+    QHash<QByteArray, QPixmap> m_scaledPictures;
+    qreal m_scaledPicturesScale = 1.0;
     std::array<std::unique_ptr<Page>, pageCount> m_pages;
 };
 

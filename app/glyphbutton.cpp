@@ -15,6 +15,14 @@ GlyphButton::GlyphButton(Glyph glyph, const QString &text, QWidget *parent)
     setDefault(false);
 }
 
+void GlyphButton::setScale(qreal scale)
+{
+    if (qFuzzyCompare(scale, m_scale))
+        return;
+    m_scale = scale;
+    update();
+}
+
 void GlyphButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -22,11 +30,12 @@ void GlyphButton::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
-    const QPixmap glyph = Glyphs::half(m_glyph, isEnabled(), devicePixelRatioF());
+    const QPixmap glyph = Glyphs::half(m_glyph, isEnabled(), devicePixelRatioF(), m_scale);
     const QString caption = text();
-    const int glyphWidth = glyph.isNull() ? 0 : Glyphs::size;
+    const int glyphSide = Glyphs::side(m_scale);
+    const int glyphWidth = glyph.isNull() ? 0 : glyphSide;
     const int textWidth = caption.isEmpty() ? 0 : fontMetrics().horizontalAdvance(caption);
-    const int gap = (glyphWidth && textWidth) ? spacing : 0;
+    const int gap = (glyphWidth && textWidth) ? qRound(spacing * m_scale) : 0;
     const int total = glyphWidth + gap + textWidth;
 
     QRect area = rect();
@@ -35,7 +44,7 @@ void GlyphButton::paintEvent(QPaintEvent *)
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     int x = area.x() + (area.width() - total) / 2;
     if (glyphWidth) {
-        painter.drawPixmap(x, area.y() + (area.height() - Glyphs::size) / 2, glyph);
+        painter.drawPixmap(x, area.y() + (area.height() - glyphSide) / 2, glyph);
         x += glyphWidth + gap;
     }
     if (textWidth) {

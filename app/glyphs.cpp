@@ -1,6 +1,7 @@
 #include "glyphs.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QPixmapCache>
 
 #include <cmath>
@@ -23,13 +24,20 @@ const char *assetName(Glyph glyph)
     return nullptr;
 }
 
-// The whole 32 × 16 bitmap with its key colour (the bottom-left pixel) turned
-// transparent. Pixel art is keyed exactly: no smoothing ever touches it.
-QImage keyed(const char *asset)
+// One half of the drawing for `density` pixels a glyph pixel (1, 2 or 3),
+// with its key colour (the bottom-left pixel) turned transparent. Pixel art
+// is keyed exactly: no smoothing ever touches it here.
+QImage keyedHalf(const char *asset, bool enabled, int density)
 {
-    QImage source(assetPath(asset, ".xpm"));
-    if (source.isNull())
-        return {};
+    const char *const endings[] = {".xpm", "@2x.xpm", "@3x.xpm"};
+    // Named, so that no image plugin is loaded only to be asked: the first
+    // glyph is read for the main page's first frame.
+    QImageReader reader(assetPath(asset, endings[density - 1]), "xpm");
+    reader.setAutoDetectImageFormat(false);
+    QImage source = reader.read();
+    const int side = size * density;
+    if (source.size() != QSize(2 * side, side))
+        qFatal("The button glyph %s%s is not among the assets", asset, endings[density - 1]);
     source = source.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = source.pixel(0, source.height() - 1);
     for (int y = 0; y < source.height(); ++y) {
@@ -38,32 +46,59 @@ QImage keyed(const char *asset)
             if ((line[x] & 0xffffff) == (key & 0xffffff))
                 line[x] = 0;
     }
-    return source;
+    return source.copy(enabled ? 0 : side, 0, side, side);
 }
 
 } // namespace
 
-QPixmap half(Glyph glyph, bool enabled, qreal devicePixelRatio)
+int side(qreal scale)
+{
+    return qRound(size * scale);
+}
+
+QPixmap half(Glyph glyph, bool enabled, qreal devicePixelRatio, qreal scale)
 {
     const char *asset = assetName(glyph);
     if (!asset)
         return {};
-    const int scale = qMax(1, int(std::floor(devicePixelRatio)));
-    // Kept in the application's pixmap cache, which goes with the application.
-    const QString key = QLatin1String(asset)
-        + (enabled ? QLatin1String("/on@") : QLatin1String("/off@")) + QString::number(scale);
+    const QLatin1String state = enabled ? QLatin1String("/on") : QLatin1String("/off");
     QPixmap pixmap;
+    if (qFuzzyCompare(scale, 1.0)) {
+        const int factor = qMax(1, int(std::floor(devicePixelRatio)));
+        // Kept in the application's pixmap cache, which goes with the application.
+        const QString key = QLatin1String(asset) + state + u'@' + QString::number(factor);
+        if (QPixmapCache::find(key, &pixmap))
+            return pixmap;
+        QImage part = keyedHalf(asset, enabled, 1);
+        if (factor > 1)
+            part = part.scaled(size * factor, size * factor, Qt::IgnoreAspectRatio,
+                               Qt::FastTransformation);
+        pixmap = QPixmap::fromImage(part);
+        pixmap.setDevicePixelRatio(factor);
+        QPixmapCache::insert(key, pixmap);
+        return pixmap;
+    }
+
+    const int pixels = qMax(1, qRound(side(scale) * devicePixelRatio));
+    const QString key = QLatin1String(asset) + state + u':' + QString::number(pixels) + u'@'
+        + QString::number(devicePixelRatio);
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    const QImage image = keyed(asset);
-    if (image.isNull())
-        qFatal("The button glyph %s is not among the assets", asset);
-    QImage part = image.copy(enabled ? 0 : size, 0, size, size);
-    if (scale > 1)
-        part =
-            part.scaled(size * scale, size * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Scaling down keeps every stroke of the larger drawing, softened by a
+    // fraction of a pixel at most; scaling up would smear each over two.
+    int density = 1;
+    while (density < 3 && size * density < pixels)
+        ++density;
+    QImage part = keyedHalf(asset, enabled, density);
+    const int blowUp = (pixels + part.width() - 1) / part.width();
+    if (blowUp > 1)
+        part = part.scaled(part.width() * blowUp, part.height() * blowUp, Qt::IgnoreAspectRatio,
+                           Qt::FastTransformation);
+    if (part.width() != pixels)
+        part = part.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                   .scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     pixmap = QPixmap::fromImage(part);
-    pixmap.setDevicePixelRatio(scale);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Composes a tiny figure that embeds a photograph through ../photos/ and
 # checks that both renderings come out at the right size with the photograph
-# visible in them, and that a figure embedding a missing photograph fails.
+# visible in them, that a figure embedding a missing photograph fails and,
+# where POV-Ray is installed, that a scene renders at 1x and at 3x.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -74,5 +75,29 @@ sed 's#x\.png#gone.png#' "$tmp/figures/f.svg" >"$tmp/figures/g.svg"
 if "$root/tools/regenerate-art.sh" --no-photos --assets "$tmp" --only g >/dev/null 2>&1; then
   echo "compose_smoke_test: a missing photograph was not reported" >&2
   exit 1
+fi
+# Where POV-Ray is installed, a scene renders at its size and at three times
+# its size.
+if command -v povray >/dev/null 2>&1; then
+  cat >"$tmp/photos/ball.pov" <<'EOF'
+// size 8 6
+camera { location <0, 0, -3> look_at <0, 0, 0> }
+light_source { <2, 4, -3> color rgb 1 }
+sphere { 0, 1 pigment { color rgb <1, 0, 0> } }
+EOF
+  "$root/tools/regenerate-art.sh" --assets "$tmp" --only ball >/dev/null
+  for want in "ball.png 8 6" "ball@3x.png 24 18"; do
+    # shellcheck disable=SC2086 # a name and two numbers
+    set -- $want
+    python3 - "$tmp/photos/$1" "$2" "$3" <<'PY'
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+w, h = struct.unpack('>II', data[16:24])
+if (w, h) != (int(sys.argv[2]), int(sys.argv[3])):
+    sys.exit(f'{sys.argv[1]}: {w}x{h}, expected {sys.argv[2]}x{sys.argv[3]}')
+PY
+  done
+else
+  echo "compose_smoke_test: povray is not installed; the photographs' renders are not tried"
 fi
 echo "compose_smoke_test: ok"

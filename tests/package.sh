@@ -37,7 +37,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || { echo "Version is '$(field Version)', not $version"; exit 1; }
 [ "$(field Section)" = education ] || { echo "Section is '$(field Section)'"; exit 1; }
 depends=$(field Depends)
-for need in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins fonts-liberation2; do
+for need in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins libqt6svg6 fonts-liberation2; do
     grep -qw -- "$need" <<<"$depends" || { echo "Depends lacks $need: $depends"; exit 1; }
 done
 description=$(field Description)

@@ -2,11 +2,14 @@
 # Regenerates every picture of the course from its committed sources.
 #
 #   assets/photos/NAME.pov    POV-Ray scene; its first line reads "// size W H"
-#                             and it renders to assets/photos/NAME.png
+#                             and it renders to assets/photos/NAME.png at W x H
+#                             and to NAME@3x.png at three times that size, the
+#                             copy figures take their photographs from when
+#                             the course is zoomed
 #   assets/figures/NAME.svg   drawing or composition (it may embed the photos
-#                             with <image href="../photos/NAME.png">); renders
-#                             to NAME.png at its own size and NAME@2x.png at
-#                             twice that size
+#                             with <image href="../photos/NAME.png"> directly
+#                             under its root); renders to NAME.png at its own
+#                             size and NAME@2x.png at twice that size
 #   assets/icons/NAME.svg     same as the figures
 #
 # The rendered PNGs are committed, so building the program never needs the
@@ -28,31 +31,30 @@ while [ $# -gt 0 ]; do
     --only) only="$2"; shift ;;
     --out) out="$2"; shift ;;
     --assets) assets=$(cd "$2" && pwd); shift ;;
-    -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
     *) echo "regenerate-art: unknown option $1" >&2; exit 2 ;;
   esac
   shift
 done
 
 # 1. Photographs.
-if [ "$photos" = 1 ]; then
-  if command -v povray >/dev/null 2>&1; then
-    for scene in "$assets"/photos/*.pov; do
-      [ -e "$scene" ] || continue
-      name=$(basename "$scene" .pov)
-      # shellcheck disable=SC2053
-      [[ $name == $only ]] || continue
-      read -r _ _ w h < <(head -n 1 "$scene")
-      echo "render  photos/$name.png (${w}x${h})"
-      (cd "$assets/photos" && povray +I"$name.pov" +O"$name.png" +W"$w" +H"$h" \
-          +A0.1 +AM2 +R3 +Q9 -D -P +FN8 Output_Alpha=off +L"$assets/photos" \
-          >"/tmp/povray-$name.log" 2>&1) || {
-        echo "regenerate-art: povray failed on $name.pov, see /tmp/povray-$name.log" >&2
-        exit 1
-      }
-      # Drop the render date and similar notes, so that an unchanged scene
-      # gives an unchanged file.
-      python3 - "$assets/photos/$name.png" <<'PY'
+# One thread: POV-Ray's anti-aliasing jitter follows the order in which its
+# threads take the blocks of the picture, so only a one-thread render comes
+# out the same pixel for pixel every time. (The committed 1x photographs were
+# rendered with two threads: a new render differs from them in a few per
+# cent of the pixels by up to 10/255. Keep them unless their scene changed.)
+render_photo() {
+  local name=$1 file=$2 w=$3 h=$4
+  echo "render  photos/$file (${w}x${h})"
+  (cd "$assets/photos" && povray +I"$name.pov" +O"$file" +W"$w" +H"$h" \
+      +A0.1 +AM2 +R3 +Q9 -D -P +FN8 +WT1 Output_Alpha=off +L"$assets/photos" \
+      >"/tmp/povray-$file.log" 2>&1) || {
+    echo "regenerate-art: povray failed on $name.pov, see /tmp/povray-$file.log" >&2
+    exit 1
+  }
+  # Drop the render date and similar notes, so that an unchanged scene
+  # gives an unchanged file.
+  python3 - "$assets/photos/$file" <<'PY'
 import struct, sys
 path = sys.argv[1]
 data = open(path, 'rb').read()
@@ -64,6 +66,17 @@ while pos < len(data):
     pos += 12 + n
 open(path, 'wb').write(b''.join(out))
 PY
+}
+if [ "$photos" = 1 ]; then
+  if command -v povray >/dev/null 2>&1; then
+    for scene in "$assets"/photos/*.pov; do
+      [ -e "$scene" ] || continue
+      name=$(basename "$scene" .pov)
+      # shellcheck disable=SC2053
+      [[ $name == $only ]] || continue
+      read -r _ _ w h < <(head -n 1 "$scene")
+      render_photo "$name" "$name.png" "$w" "$h"
+      render_photo "$name" "$name@3x.png" $((3 * w)) $((3 * h))
     done
   else
     echo "regenerate-art: povray is not installed (apt-get install povray);" \

@@ -2,11 +2,13 @@
 # missing (Debian or Ubuntu), configures and builds, and starts a private X
 # display. Sourced, not run.
 
-# What building and running the course needs (the toolkit's translations
-# put its file and print dialogs into Portuguese).
+# What building and running the course needs: the toolkit's translations
+# put its file and print dialogs into Portuguese; libqt6svg6 holds the SVG
+# image plugin that draws the pictures of a zoomed course (the course loads
+# it then, and does not link the SVG library).
 capacitores_packages=(
     cmake ninja-build g++ ccache pkg-config
-    qt6-base-dev libgl-dev qt6-qpa-plugins
+    qt6-base-dev libgl-dev qt6-qpa-plugins libqt6svg6
     fonts-liberation2 qt6-translations-l10n
 )
 # What the test suite uses besides: a private display with a window manager
