@@ -1,6 +1,11 @@
 #include "practice.h"
 
+#include "physics/format.h"
+#include "physics/plates.h"
+#include "physics/values.h"
+
 #include <QStringList>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <array>
@@ -10,44 +15,12 @@ namespace Capacitores::Exercise {
 
 namespace {
 
-// Powers of ten by repeated multiplication, exact up to 1e22, so that every
-// build computes the same numbers.
-double powerOfTen(int exponent)
-{
-    double p = 1.0;
-    for (int i = 0; i < std::abs(exponent); ++i)
-        p *= 10.0;
-    return p;
-}
+using Physics::formatNumber;
+using Physics::Significant;
 
-// value × 10^exponent, dividing by an exact power where it is negative.
 double shifted(double value, int exponent)
 {
-    return exponent >= 0 ? value * powerOfTen(exponent) : value / powerOfTen(-exponent);
-}
-
-// |value| as digits × 10^exponent, the digits `significant` figures long.
-std::pair<long long, int> figures(double v, int significant)
-{
-    int magnitude = int(std::floor(std::log10(v)));
-    long long digits = std::llround(shifted(v, significant - 1 - magnitude));
-    if (double(digits) >= powerOfTen(significant)) {
-        ++magnitude;
-        digits = std::llround(shifted(v, significant - 1 - magnitude));
-    } else if (double(digits) < powerOfTen(significant - 1)) {
-        --magnitude;
-        digits = std::llround(shifted(v, significant - 1 - magnitude));
-    }
-    return {digits, magnitude - (significant - 1)};
-}
-
-// The value as it reads with `significant` figures.
-double rounded(double value, int significant)
-{
-    if (value == 0 || !std::isfinite(value))
-        return value;
-    const auto [digits, exponent] = figures(std::fabs(value), significant);
-    return std::copysign(shifted(double(digits), exponent), value);
+    return Physics::timesPowerOfTen(value, exponent);
 }
 
 struct Unit {
@@ -73,24 +46,9 @@ constexpr Unit volt{"V", 0, Quantity::Voltage, "volts"};
 
 constexpr std::array<const Unit *, 6> capacitanceUnits = {&pF, &nF, &kpF, &uF, &mF, &farad};
 
-// The E12 series, two digits.
-constexpr int e12[] = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
-
 // Supplies and capacitor ratings, in tenths of a volt.
 constexpr int voltages[] = {15,   30,  33,  50,  60,  90,  120,  150,  240,  480,  1100, 1270, 2200,
                             3800, 160, 250, 350, 500, 630, 1000, 1600, 2500, 4000, 6300, 10000};
-
-// The dielectric table of the theory pages, in tenths; a range has a step.
-struct Material {
-    const char *name;
-    int low, high, step;
-};
-constexpr Material materials[] = {
-    {"ar", 10, 10, 0},      {"baquelite", 40, 85, 5}, {"fibra de vidro", 55, 55, 0},
-    {"vidro", 80, 80, 0},   {"mica", 30, 80, 5},      {"cerâmica", 800, 1200, 50},
-    {"óleo", 20, 50, 5},    {"papel", 20, 60, 5},     {"porcelana", 40, 60, 5},
-    {"quartzo", 45, 50, 5},
-};
 
 // Plate distances: as written, and in centimetres for the formula.
 struct Distance {
@@ -108,7 +66,7 @@ QString u8(const char *text)
 }
 
 // A value in a unit: "4,7 uF". The numbers a question gives are shown in full.
-QString shown(double si, const Unit &unit, int significant = 6)
+QString shown(double si, const Unit &unit, Significant significant = 6)
 {
     return formatNumber(shifted(si, -unit.exponent), significant) + QLatin1Char(' ')
         + u8(unit.symbol);
@@ -116,9 +74,11 @@ QString shown(double si, const Unit &unit, int significant = 6)
 
 double e12Capacitance(PracticeRandom &random, int lowDecade, int highDecade)
 {
-    // Decade 0 is 10 … 82 pF, decade 8 is 1.000 … 8.200 uF.
+    // Decade 0 is 10 … 82 pF, decade 8 is 1.000 … 8.200 uF. In whole tenths
+    // first (4,7 is 47), so that every build scales the same number.
     const int decade = lowDecade + random.below(highDecade - lowDecade + 1);
-    return shifted(e12[random.below(12)], decade - 12);
+    const int step = random.below(int(std::size(Physics::e12)));
+    return shifted(double(std::lround(Physics::e12[step] * 10)), decade - 12);
 }
 
 double supplyVoltage(PracticeRandom &random)
@@ -353,7 +313,7 @@ PracticeQuestion conversionQuestion(PracticeRandom &random)
         q.solution = QStringLiteral("1 %1 = 1 %2, então %3 = %4")
                          .arg(u8(big.symbol), u8(small.symbol), given, q.result);
     } else {
-        const QString ratio = formatNumber(powerOfTen(big.exponent - small.exponent), 15);
+        const QString ratio = formatNumber(shifted(1, big.exponent - small.exponent), 15);
         q.solution = QStringLiteral("1 %1 = %2 %3, então %4 = %5 %6 %2 %7 = %8")
                          .arg(u8(big.symbol), ratio, u8(small.symbol), given, number,
                               &big == &source ? QStringLiteral("×") : QStringLiteral("÷"),
@@ -481,6 +441,11 @@ struct Plates {
             s += QStringLiteral("d = %1 = %2; ").arg(u8(distance.text), cm);
         return s;
     }
+    // C in picofarads by the course's formula.
+    double picofarads(double k) const
+    {
+        return Physics::plateCapacitancePf(k, area(), count, distance.cm);
+    }
 };
 
 Plates plates(PracticeRandom &random)
@@ -489,42 +454,70 @@ Plates plates(PracticeRandom &random)
             distances[random.below(int(std::size(distances)))]};
 }
 
-// A material of the table and the K the question uses (tenths).
-std::pair<const Material *, int> dielectric(PracticeRandom &random)
+// A K range of the dielectric table is offered in steps of 0,5, 1, 2, 5 …,
+// the finest that makes at most ten steps: 0,5 for mica (3 … 8), 5 for
+// ceramics (80 … 120). In tenths, so that the steps are whole numbers.
+int kStep(int low, int high)
 {
-    const Material &m = materials[random.below(int(std::size(materials)))];
-    const int k = m.step ? m.low + m.step * random.below((m.high - m.low) / m.step + 1) : m.low;
-    return {&m, k};
+    for (int step : {5, 10, 20, 50, 100, 200, 500}) {
+        if ((high - low) / step <= 10) {
+            if ((high - low) % step != 0 || low % step != 0)
+                qFatal("Dielectric table: a K range %d … %d (tenths) does not fall in "
+                       "steps of %d",
+                       low, high, step);
+            return step;
+        }
+    }
+    qFatal("Dielectric table: a K range %d … %d (tenths) is too wide", low, high);
 }
 
-// C in picofarads by the course's formula.
-double plateFormula(const Plates &p, double k)
+// A material of the theory pages' table and the K the question uses.
+struct Material {
+    QString name; // as a question writes it: "cerâmica"
+    bool range;   // a range: the question gives its K
+    double k;
+};
+
+Material dielectric(PracticeRandom &random)
 {
-    return 0.0885 * p.area() * k * (p.count - 1) / p.distance.cm;
+    const auto table = Physics::dielectrics();
+    const Physics::Dielectric &d = table[size_t(random.below(int(table.size())))];
+    const int low = int(std::lround(d.kMin * 10));
+    const int high = int(std::lround(d.kMax * 10));
+    int tenths = low;
+    if (!d.fixed()) {
+        const int step = kStep(low, high);
+        tenths = low + step * random.below((high - low) / step + 1);
+    }
+    return {QString::fromUtf8(d.name).toLower(), !d.fixed(), tenths / 10.0};
+}
+
+// "0,0885": the constant as the formula writes it.
+QString plateConstantText()
+{
+    return formatNumber(Physics::plateConstant, 6);
 }
 
 PracticeQuestion plateCapacitanceQuestion(PracticeRandom &random)
 {
     PracticeQuestion q;
     const Plates p = plates(random);
-    const auto [material, tenths] = dielectric(random);
-    const double k = tenths / 10.0;
+    const Material material = dielectric(random);
+    const double k = material.k;
     const QString kText = formatNumber(k, 6);
-    const double picofarads = plateFormula(p, k);
+    const double picofarads = p.picofarads(k);
     const Unit &unit = askedUnit(Quantity::Capacitance, picofarads * 1e-12, random);
     settle(q, &unit, picofarads * 1e-12);
     // A material of one value is looked up in the table; a range needs its K.
-    const QString dielectricText = material->step
-        ? QStringLiteral("%1 (K = %2)").arg(u8(material->name), kText)
-        : u8(material->name);
+    const QString dielectricText =
+        material.range ? QStringLiteral("%1 (K = %2)").arg(material.name, kText) : material.name;
     q.text = QStringLiteral("Um capacitor tem %1, com dielétrico de %2. "
                             "Qual é a sua capacitância?")
                  .arg(p.text(), dielectricText)
         + askedIn(unit);
     q.solution = p.steps()
-        + QStringLiteral(
-              "K = %1; C = 0,0885 × A × K × (N - 1) / d = 0,0885 × %2 × %1 × %3 / %4 = %5")
-              .arg(kText)
+        + QStringLiteral("K = %1; C = %2 × A × K × (N - 1) / d = %2 × %3 × %1 × %4 / %5 = %6")
+              .arg(kText, plateConstantText())
               .arg(p.area())
               .arg(p.count - 1)
               .arg(formatNumber(p.distance.cm, 6), shown(picofarads * 1e-12, pF, 4));
@@ -537,14 +530,16 @@ PracticeQuestion plateConstantQuestion(PracticeRandom &random)
 {
     PracticeQuestion q;
     const Plates p = plates(random);
-    const int tenths = dielectric(random).second;
+    const double kTable = dielectric(random).k;
     // The capacitance as a meter would read it, three digits; K comes from
     // that reading.
-    const double exact = plateFormula(p, tenths / 10.0) * 1e-12;
+    const double exact = p.picofarads(kTable) * 1e-12;
     const Unit &given = naturalCapacitance(exact);
-    const double reading = shifted(rounded(shifted(exact, -given.exponent), 3), given.exponent);
+    const double reading =
+        shifted(Physics::roundedTo(shifted(exact, -given.exponent), 3), given.exponent);
     const double picofarads = reading * 1e12;
-    const double k = picofarads * p.distance.cm / (0.0885 * p.area() * (p.count - 1));
+    const double k =
+        picofarads * p.distance.cm / (Physics::plateConstant * p.area() * (p.count - 1));
     settle(q, nullptr, k);
     const QString cText = shown(reading, given);
     q.text = QStringLiteral("Um capacitor de %1, tem capacitância de %2. "
@@ -555,8 +550,8 @@ PracticeQuestion plateConstantQuestion(PracticeRandom &random)
     if (&given != &pF)
         q.solution = QStringLiteral("C = %1 = %2 pF; ").arg(cText, c);
     q.solution += p.steps()
-        + QStringLiteral("K = C · d / (0,0885 × A × (N - 1)) = %1 × %2 / (0,0885 × %3 × %4) = %5")
-              .arg(c, formatNumber(p.distance.cm, 6))
+        + QStringLiteral("K = C · d / (%1 × A × (N - 1)) = %2 × %3 / (%1 × %4 × %5) = %6")
+              .arg(plateConstantText(), c, formatNumber(p.distance.cm, 6))
               .arg(p.area())
               .arg(p.count - 1)
               .arg(q.result);
@@ -564,36 +559,6 @@ PracticeQuestion plateConstantQuestion(PracticeRandom &random)
 }
 
 } // namespace
-
-QString formatNumber(double value, int significant)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("?");
-    if (value == 0)
-        return QStringLiteral("0");
-    const bool negative = value < 0;
-    const auto [digits, exponent] = figures(std::fabs(value), significant);
-    QString d = QString::number(digits);
-    QString integer, fraction;
-    if (exponent >= 0) {
-        integer = d + QString(exponent, u'0');
-    } else {
-        const int places = -exponent;
-        if (d.size() <= places)
-            d.prepend(QString(places - d.size() + 1, u'0'));
-        integer = d.left(d.size() - places);
-        fraction = d.right(places);
-        while (fraction.endsWith(u'0'))
-            fraction.chop(1);
-    }
-    for (qsizetype at = integer.size() - 3; at > 0; at -= 3)
-        integer.insert(at, u'.');
-    QString text = negative ? QStringLiteral("-") : QString();
-    text += integer;
-    if (!fraction.isEmpty())
-        text += u',' + fraction;
-    return text;
-}
 
 PracticeQuestion practiceQuestion(int series, int index)
 {

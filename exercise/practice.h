@@ -92,11 +92,6 @@ private:
     int m_answered = 0;
 };
 
-// A number as the course writes it: decimal comma, points between thousands,
-// at most `significant` significant digits, no trailing zeros ("4.700",
-// "540,5", "0,015").
-QString formatNumber(double value, int significant = 4);
-
 // The generator behind the séries: splitmix64, small, fast and the same
 // everywhere (the standard library's distributions are not).
 class PracticeRandom

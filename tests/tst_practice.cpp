@@ -2,6 +2,7 @@
 // by its value and unit; every generated question's answer follows from the
 // numbers in its own text; a série is the same sequence every time.
 #include "exercise/practice.h"
+#include "physics/format.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -10,6 +11,7 @@
 #include <cmath>
 
 using namespace Capacitores::Exercise;
+using Capacitores::Physics::formatNumber;
 
 namespace {
 
@@ -149,8 +151,6 @@ private Q_SLOTS:
     void answerForms();
     void hostileInput_data();
     void hostileInput();
-    void formatting_data();
-    void formatting();
     void answersFollowFromText_data();
     void answersFollowFromText();
     void firstQuestionsOfSeries1();
@@ -289,30 +289,6 @@ void TestPractice::hostileInput()
     QCOMPARE(int(verdict.outcome), int(outcome));
     // Bounded before it is read: no text, however long, takes time.
     QVERIFY2(timer.elapsed() < 100, "judging a long text takes too long");
-}
-
-void TestPractice::formatting_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("significant");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("decimal comma") << 540.5 << 4 << QStringLiteral("540,5");
-    QTest::newRow("thousands") << 4700.0 << 4 << QStringLiteral("4.700");
-    QTest::newRow("small") << 0.015 << 4 << QStringLiteral("0,015");
-    QTest::newRow("rounded") << 0.00054049 << 4 << QStringLiteral("0,0005405");
-    QTest::newRow("rounds up a decade") << 99999.6 << 4 << QStringLiteral("100.000");
-    QTest::newRow("no trailing zeros") << 9.9996 << 4 << QStringLiteral("10");
-    QTest::newRow("negative") << -2.5 << 4 << QStringLiteral("-2,5");
-    QTest::newRow("a million million") << 1e12 << 15 << QStringLiteral("1.000.000.000.000");
-    QTest::newRow("zero") << 0.0 << 4 << QStringLiteral("0");
-}
-
-void TestPractice::formatting()
-{
-    QFETCH(double, value);
-    QFETCH(int, significant);
-    QFETCH(QString, text);
-    QCOMPARE(formatNumber(value, significant), text);
 }
 
 void TestPractice::answersFollowFromText_data()

@@ -6,6 +6,7 @@
 #include "look.h"
 #include "page.h"
 #include "pages/pages.h"
+#include "physics/format.h"
 #include "practicepage.h"
 
 #include <QAbstractButton>
@@ -77,7 +78,7 @@ private:
     QString wrongAnswer() const
     {
         const QString number = current().result.section(u' ', 0, 0);
-        return (Exercise::formatNumber(Exercise::readAnswer(number).value * 3, 4) + u' '
+        return (Physics::formatNumber(Exercise::readAnswer(number).value * 3, 4) + u' '
                 + current().unit)
             .trimmed();
     }
