@@ -32,7 +32,7 @@ struct Unit {
 
 constexpr Unit pF{"pF", -12, Quantity::Capacitance, "picofarads"};
 constexpr Unit nF{"nF", -9, Quantity::Capacitance, "nanofarads"};
-constexpr Unit kpF{"kpF", -9, Quantity::Capacitance, "kpF (milhares de picofarads)"};
+constexpr Unit kpF{"kpF", -9, Quantity::Capacitance, "milhares de picofarads"};
 constexpr Unit uF{"uF", -6, Quantity::Capacitance, "microfarads"};
 constexpr Unit mF{"mF", -3, Quantity::Capacitance, "milifarads"};
 constexpr Unit farad{"F", 0, Quantity::Capacitance, "farads"};
@@ -45,6 +45,8 @@ constexpr Unit mV{"mV", -3, Quantity::Voltage, "milivolts"};
 constexpr Unit volt{"V", 0, Quantity::Voltage, "volts"};
 
 constexpr std::array<const Unit *, 6> capacitanceUnits = {&pF, &nF, &kpF, &uF, &mF, &farad};
+constexpr std::array<const Unit *, 13> allUnits = {&pF, &nF, &kpF, &uF,      &mF, &farad, &pC,
+                                                   &nC, &uC, &mC,  &coulomb, &mV, &volt};
 
 // Supplies and capacitor ratings, in tenths of a volt.
 constexpr int voltages[] = {15,   30,  33,  50,  60,  90,  120,  150,  240,  480,  1100, 1270, 2200,
@@ -304,7 +306,8 @@ PracticeQuestion conversionQuestion(PracticeRandom &random)
     const QString given = shown(c, source);
     settle(q, &target, c);
     q.result = shown(c, target); // in full: a conversion is exact
-    q.text = QStringLiteral("Quanto vale %1 em %2?").arg(given, u8(target.name)) + askedIn(target);
+    q.text =
+        QStringLiteral("Quanto vale %1 em %2 (%3)?").arg(given, u8(target.name), u8(target.symbol));
 
     const Unit &big = source.exponent >= target.exponent ? source : target;
     const Unit &small = &big == &source ? target : source;
@@ -558,6 +561,14 @@ PracticeQuestion plateConstantQuestion(PracticeRandom &random)
     return q;
 }
 
+const Unit *unitNamed(const QString &symbol)
+{
+    for (const Unit *unit : allUnits)
+        if (symbol == QLatin1String(unit->symbol))
+            return unit;
+    return nullptr;
+}
+
 } // namespace
 
 PracticeQuestion practiceQuestion(int series, int index)
@@ -595,7 +606,16 @@ PracticeQuestion practiceQuestion(int series, int index)
 
 ValueVerdict judgePractice(const PracticeQuestion &question, QStringView typed)
 {
-    return judgeValue(typed, question.quantity, question.answer);
+    Asked asked;
+    asked.quantity = question.quantity;
+    asked.value = question.answer;
+    asked.unit = question.unit;
+    if (const Unit *unit = unitNamed(question.unit))
+        asked.unitName = u8(unit->name);
+    // A conversion asks for a unit: the value copied back in its own unit,
+    // or in any other, is not the answer.
+    asked.unitRequired = question.kind == PracticeKind::Conversion;
+    return judgeValue(typed, asked);
 }
 
 void PracticeRun::start(int series)

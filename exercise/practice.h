@@ -31,7 +31,8 @@ inline constexpr int lastSeries = 9999;
 
 struct PracticeQuestion {
     PracticeKind kind = PracticeKind::Charge;
-    // The question, one paragraph, ending in the unit asked: "(resposta em uC)".
+    // The question, one paragraph, ending in the unit asked: "(resposta em
+    // uC)", "em microfarads (uF)?" for a conversion.
     QString text;
     Quantity quantity = Quantity::Charge;
     QString unit;      // the unit asked, "uC" or "kpF"; empty for a plain number
@@ -44,7 +45,8 @@ struct PracticeQuestion {
 // Question `index` (0, 1, 2 …) of a série (firstSeries … lastSeries).
 PracticeQuestion practiceQuestion(int series, int index);
 
-// Judges a typed answer to the question.
+// Judges a typed answer to the question: by value and quantity, and on a
+// conversion also by the unit asked.
 ValueVerdict judgePractice(const PracticeQuestion &question, QStringView typed);
 
 // One student working through a série: the question in front, its tries,

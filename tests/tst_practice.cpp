@@ -58,8 +58,11 @@ Given readQuestion(const QString &text)
         case u'V': g.volts << value; break;
         }
     }
-    static const QRegularExpression asked(QStringLiteral(R"(\(resposta em (\w+)\)$)"));
-    g.asked = asked.match(text).captured(1);
+    // "(resposta em uC)", or a conversion's "em microfarads (uF)?"
+    static const QRegularExpression asked(
+        QStringLiteral(R"((?:\(resposta em (\w+)\)|\((\w+)\)\?)$)"));
+    const auto m = asked.match(text);
+    g.asked = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
     return g;
 }
 
@@ -71,7 +74,7 @@ double seriesTotal(const QList<double> &farads)
     return 1 / reciprocal;
 }
 
-// C in pF = 0,0885 × A × K × (N - 1) / d, with the dielectric table of the
+// C in pF = 0,0885 × A × K × (N − 1) / d, with the dielectric table of the
 // theory pages for the materials of one value.
 struct PlateData {
     int count = 0;
@@ -140,6 +143,16 @@ double recompute(const PracticeQuestion &q)
     return std::nan("");
 }
 
+// Séries 1 … 300, twenty questions each.
+template<class Check>
+void everyQuestion(Check check)
+{
+    for (int series = 1; series <= 300 && !QTest::currentTestFailed(); ++series)
+        for (int i = 0; i < 20; ++i)
+            check(practiceQuestion(series, i),
+                  QStringLiteral("série %1, question %2: ").arg(series).arg(i + 1));
+}
+
 } // namespace
 
 class TestPractice : public QObject
@@ -153,6 +166,9 @@ private Q_SLOTS:
     void hostileInput();
     void answersFollowFromText_data();
     void answersFollowFromText();
+    void judgedAsTheQuestionAsks_data();
+    void judgedAsTheQuestionAsks();
+    void conversionsAskForTheirUnit();
     void firstQuestionsOfSeries1();
     void seriesAreFixed();
     void runs_data();
@@ -164,6 +180,8 @@ void TestPractice::answerForms_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("asked");
     QTest::addColumn<double>("expected");
+    QTest::addColumn<QString>("unit");  // the unit the question asks in; empty: any
+    QTest::addColumn<bool>("required"); // a conversion: only that unit
     QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<QString>("hint");
 
@@ -171,31 +189,40 @@ void TestPractice::answerForms_data()
     const int capacitance = int(Quantity::Capacitance);
     const int voltage = int(Quantity::Voltage);
     const int plain = int(Quantity::Number);
+    // A question that takes any prefix.
     const auto row = [](const char *typed, int asked, double expected, Outcome outcome,
                         const char *hint = "") {
-        QTest::addRow("%s", typed)
-            << QString::fromUtf8(typed) << asked << expected << outcome << QString::fromUtf8(hint);
+        QTest::addRow("%s (%d)", typed, asked)
+            << QString::fromUtf8(typed) << asked << expected << QString() << false << outcome
+            << QString::fromUtf8(hint);
+    };
+    // A question that asks in a unit, and a conversion, which asks for it.
+    const auto inUnit = [](const char *typed, int asked, double expected, const char *unit,
+                           bool required, Outcome outcome, const char *hint = "") {
+        QTest::addRow("%s, asked in %s%s", typed, unit, required ? " only" : "")
+            << QString::fromUtf8(typed) << asked << expected << QString::fromUtf8(unit) << required
+            << outcome << QString::fromUtf8(hint);
     };
     // 540,5 uC in every prefix and spelling.
     for (const char *typed :
-         {"540,5 uC",     "0,5405 mC",    "540500 nC",     "540.500 nC", "0,0005405 C",
-          "540,5uC",      "540,5 uc",     "540,5 UC",      "540,5 µC",   "540,5 μC",
-          "  540,5 uC  ", "540,5\tuC",    "540,5\u00A0uC", "5,405e-4 C", "5,405E-4C",
-          "+540,5 uC",    "540500000 pC", "541 uC",        "545,9 uC",   "535,2 uC"})
+         {"540,5 uC",      "0,5405 mC",  "540500 nC", "540 500 nC", "0,0005405 C",  "540,5uC",
+          "540,5 uc",      "540,5 UC",   "540,5 µC",  "540,5 μC",   "  540,5 uC  ", "540,5\tuC",
+          "540,5\u00A0uC", "5,405e-4 C", "5,405E-4C", "+540,5 uC",  "540500000 pC", "541 uC",
+          "545,9 uC",      "535,2 uC",   "540,5 u C"})
         row(typed, charge, 540.5e-6, Outcome::Right);
-    for (const char *typed :
-         {"546 uC", "535 uC", "540,5 nC", "540,5 mC", "-540,5 uC", "5405 uC", "540,5 C"})
+    row("1.540,5 uC", charge, 1540.5e-6, Outcome::Right);
+    for (const char *typed : {"546 uC", "535 uC", "540,5 nC", "540,5 mC", "-540,5 uC", "5405 uC",
+                              "540,5 C", "540,5 coulombs"})
         row(typed, charge, 540.5e-6, Outcome::Wrong);
-    // 100 nF: the course's kpF in any case, picofarads with or without points.
+    // 100 nF: the course's kpF in any case, picofarads with or without groups.
     for (const char *typed :
-         {"100 kpF", "100KpF", "100 Kpf", "100KPF", "100.000 pF", "100000pf", "0,1 uF", "0,1UF",
+         {"100 kpF", "100KpF", "100 Kpf", "100KPF", "100 000 pF", "100000pf", "0,1 uF", "0,1UF",
           "100 nF", "100nf", "1e-7 F", "0,0001 mF", "100 NF"})
         row(typed, capacitance, 100e-9, Outcome::Right);
     for (const char *typed : {"100 pF", "100 uF", "100 F", "1.000 kpF"})
         row(typed, capacitance, 100e-9, Outcome::Wrong);
-    // Points only between thousands.
-    for (const char *typed :
-         {"1.000V", "1.000 V", "1000 v", "1 kV", "1 KV", "1.000.000 mV", "1.000,0 V"})
+    // Points between thousands: unambiguous with two or with a comma.
+    for (const char *typed : {"1000 v", "1 kV", "1 KV", "1.000.000 mV", "1.000,0 V", "1 000 V"})
         row(typed, voltage, 1000, Outcome::Right);
     row("0,125 V", voltage, 0.125, Outcome::Right);
     row("125 mV", voltage, 0.125, Outcome::Right);
@@ -204,27 +231,136 @@ void TestPractice::answerForms_data()
     row("94", plain, 94.16, Outcome::Right);
     row("90", plain, 94.16, Outcome::Wrong);
 
+    // One point before three digits: 5.969 thousand, or 5,969 typed with a
+    // point. Where the two readings disagree, a hint and no try.
+    const char *pointOrComma = "Use vírgula nas casas decimais e ponto só para milhares";
+    for (const char *typed : {"5.969 mC", "5.969 uC", "5.969e-3 C", "5.969 x 10^-3 C", "5.969mC",
+                              "Q = 5.969 mC", "5.969 milicoulombs"})
+        inUnit(typed, charge, 5.969e-3, "mC", false, Outcome::AmbiguousPoint, pointOrComma);
+    inUnit("7.123 mC", charge, 5.969e-3, "mC", false, Outcome::Wrong);
+    inUnit("5.969 C", charge, 5.969e-3, "mC", false, Outcome::Wrong);
+    inUnit("5 969 uC", charge, 5.969e-3, "mC", false, Outcome::Right);
+    row("540.500 nC", charge, 540.5e-6, Outcome::AmbiguousPoint, pointOrComma);
+    row("100.000 pF", capacitance, 100e-9, Outcome::AmbiguousPoint, pointOrComma);
+    row("1.000 V", voltage, 1000, Outcome::AmbiguousPoint, pointOrComma);
+    row("1.000 v", voltage, 1, Outcome::AmbiguousPoint, pointOrComma);
+    row("0.125 V", voltage, 0.125, Outcome::DecimalPoint, "Use vírgula nas casas decimais: 0,125");
+    // Where the result asked is itself thousands in the unit typed, the
+    // point is the course's own: the answer as the course writes it.
+    for (const char *typed : {"1.000V", "1.000 V", "1.000 v"})
+        inUnit(typed, voltage, 1000, "V", false, Outcome::Right);
+    inUnit("4.700 pF", capacitance, 4.7e-9, "pF", true, Outcome::Right);
+    inUnit("4.800 pF", capacitance, 4.7e-9, "pF", true, Outcome::Wrong);
+    inUnit("4.700 nF", capacitance, 4.7e-9, "pF", true, Outcome::AmbiguousPoint, pointOrComma);
+
+    // A conversion asks for a unit: the right value in another is a hint.
+    const char *inMicrofarads = "Escreva o resultado em microfarads (uF)";
+    for (const char *typed : {"82.000 uF", "82000 uF", "82 000 uF", "82000 UF", "82000 µF",
+                              "82000 microfarads", "8,2e4 uF", "8,2 x 10^4 uF"})
+        inUnit(typed, capacitance, 0.082, "uF", true, Outcome::Right);
+    for (const char *typed : {"0,082 F", "82 mF", "82000000 nF", "0,082 farad"})
+        inUnit(typed, capacitance, 0.082, "uF", true, Outcome::OtherUnit, inMicrofarads);
+    for (const char *typed : {"82 uF", "0,082 uF", "82 F", "82 nF"})
+        inUnit(typed, capacitance, 0.082, "uF", true, Outcome::Wrong);
+    inUnit("0,082 C", capacitance, 0.082, "uF", true, Outcome::WrongQuantity,
+           "Pede-se uma capacitância, em farads (F)");
+    inUnit("560 uF", capacitance, 560e-6, "kpF", true, Outcome::OtherUnit,
+           "Escreva o resultado em milhares de picofarads (kpF)");
+    inUnit("560000 nF", capacitance, 560e-6, "kpF", true, Outcome::OtherUnit,
+           "Escreva o resultado em milhares de picofarads (kpF)");
+    inUnit("560.000 KPF", capacitance, 560e-6, "kpF", true, Outcome::Right);
+    // Elsewhere any prefix is welcome.
+    inUnit("0,082 F", capacitance, 0.082, "uF", false, Outcome::Right);
+
+    // The constant K is a plain number: hints that ask for no unit.
+    const char *numberOnly = "Pede-se um número, sem unidade";
+    for (const char *typed : {"5,5", "5,5 K", "K = 5,5", "K=5,5", "K: 5,5", "5,5.", "R: 5,5"})
+        row(typed, plain, 5.5, Outcome::Right);
+    for (const char *typed :
+         {"7,003 F", "5,5 F", "5,5 pF", "5,5 u", "5,5 k", "5,5 MF", "8 F", "5,5 volts"})
+        row(typed, plain, 5.5, Outcome::OtherUnit, numberOnly);
+    row("", plain, 5.5, Outcome::Empty, "Digite a resposta: um número, sem unidade");
+    row("cinco", plain, 5.5, Outcome::NotAnAnswer, "Escreva só o número, por exemplo 5,5");
+    row("5.5", plain, 5.5, Outcome::DecimalPoint, "Use vírgula nas casas decimais: 5,5");
+
+    // School notation, the quantity's symbol before the answer, units by
+    // their names, a full stop at the end.
+    for (const char *typed : {"5,969 x 10^-3 C",    "5,969x10^-3C",        "5,969 × 10⁻³ C",
+                              "5,969.10^-3 C",      "5,969*10^-3 C",       "5,969 X 10^-3 C",
+                              "5,969 · 10^-3 C",    "5,969 x 10^(-3) C",   "5,969 x 10^−3 C",
+                              "5969 x 10⁻⁶ C",      "0,5969 × 10⁻² C",     "Q = 5,969 mC",
+                              "Q=5,969mC",          "q = 5,969 mC",        "QT = 5,969 mC",
+                              "R: 5,969 mC",        "Resposta: 5,969 mC",  "Resp.: 5,969 mC",
+                              "5,969 milicoulombs", "5,969 milicoulomb",   "5,969 Milicoulombs",
+                              "5969 microcoulombs", "5,969 mili coulombs", "5,969 mC.",
+                              "5,969 mC .",         "5,969 m C",           "5 969 uC",
+                              "5\u2009969 uC",      "5\u00A0969 uC",       "5\u202F969 uC"})
+        row(typed, charge, 5.969e-3, Outcome::Right);
+    row("V: 94,05 V", voltage, 94.05, Outcome::Right);
+    row("Q = 94,05 V", voltage, 94.05, Outcome::Right);
+    row("94,05 volts", voltage, 94.05, Outcome::Right);
+    row("94,05 volt", voltage, 94.05, Outcome::Right);
+    row("V1 = 94,05 V", voltage, 94.05, Outcome::Right);
+    row("C = 33,8 pF", capacitance, 33.8e-12, Outcome::Right);
+    row("CT: 33,8 pF", capacitance, 33.8e-12, Outcome::Right);
+    row("1234,5 picofarads", capacitance, 1234.5e-12, Outcome::Right);
+    row("33,8 nanofarad", capacitance, 33.8e-9, Outcome::Right);
+    row("33,8 nano farads", capacitance, 33.8e-9, Outcome::Right);
+    row("2,2 quilovolts", voltage, 2200, Outcome::Right);
+    // A symbol that contradicts the question: the unit says what it is.
+    row("Q = 94,05 V", charge, 94.05, Outcome::WrongQuantity, "Pede-se uma carga, em coulombs (C)");
+    row("5,969 mili", charge, 5.969e-3, Outcome::MissingUnit, "Falta a unidade");
+
     // Hints: the try does not count.
     row("", charge, 540.5e-6, Outcome::Empty, "Digite a resposta: o número e a unidade");
     row("   ", charge, 540.5e-6, Outcome::Empty, "Digite a resposta: o número e a unidade");
     row("540,5", charge, 540.5e-6, Outcome::MissingUnit, "Falta a unidade");
     row("540,5 u", charge, 540.5e-6, Outcome::MissingUnit, "Falta a unidade");
+    row("540,5 K", charge, 540.5e-6, Outcome::MissingUnit, "Falta a unidade");
     row("100 kp", capacitance, 100e-9, Outcome::MissingUnit, "Falta a unidade");
-    row("0.125 V", voltage, 0.125, Outcome::DecimalPoint, "Use vírgula nas casas decimais: 0,125");
     row("0.125", voltage, 0.125, Outcome::DecimalPoint, "Use vírgula nas casas decimais: 0,125");
     row("540.5 uC", charge, 540.5e-6, Outcome::DecimalPoint,
         "Use vírgula nas casas decimais: 540,5");
     row("4.7e-6 F", capacitance, 4.7e-6, Outcome::DecimalPoint,
         "Use vírgula nas casas decimais: 4,7e-6");
+    row("4.7 x 10^-6 F", capacitance, 4.7e-6, Outcome::DecimalPoint,
+        "Use vírgula nas casas decimais: 4,7 x 10^-6");
     row(".5 uF", capacitance, 0.5e-6, Outcome::DecimalPoint, "Use vírgula nas casas decimais: 0,5");
     row("1.0000 V", voltage, 1, Outcome::DecimalPoint, "Use vírgula nas casas decimais: 1,0000");
     row("540,5 MC", charge, 540.5e-6, Outcome::AmbiguousM,
         "\"M\" é mili ou mega? Para mili, use m minúsculo");
     row("200 MF", capacitance, 0.2, Outcome::AmbiguousM,
         "\"M\" é mili ou mega? Para mili, use m minúsculo");
-    for (const char *typed :
-         {"abc", "uC", "540,5 uC!", "540,5 xC", "1.5.2 V", "1,000.5 V", "540,5 u C", "540,5 uC 3",
-          "1..000 V", "1. V", ",", "-", "e5 V", "540,5 coulombs"})
+    for (const char *typed : {"abc",
+                              "uC",
+                              "540,5 uC!",
+                              "540,5 xC",
+                              "1.5.2 V",
+                              "1,000.5 V",
+                              "540,5 uC 3",
+                              "1..000 V",
+                              "1. V",
+                              ",",
+                              "-",
+                              "e5 V",
+                              "540,5 u  C C",
+                              "5,969 x 10 C",
+                              "5,969 x 10^ C",
+                              "5,969 x 10^-3^2 C",
+                              "5,969 x 100^-3 C",
+                              "5 96 uC",
+                              "5 9690 uC",
+                              "5.969 969 uC",
+                              "0 969 uC",
+                              "X = 5,969 mC",
+                              "Q = ",
+                              "= 5,969 mC",
+                              "Q == 5,969 mC",
+                              "5,969 mC..",
+                              "5,969 milicoulombss",
+                              "5,969 e-3 C",
+                              "540,5 uC x 10^-3",
+                              "5,969 x 10^-12345 C"})
         row(typed, charge, 540.5e-6, Outcome::NotAnAnswer,
             "Escreva o número e a unidade, por exemplo 540,5 uC");
 
@@ -233,7 +369,6 @@ void TestPractice::answerForms_data()
     row("12 V", capacitance, 12e-6, Outcome::WrongQuantity,
         "Pede-se uma capacitância, em farads (F)");
     row("12 uC", voltage, 12, Outcome::WrongQuantity, "Pede-se uma tensão, em volts (V)");
-    row("8 F", plain, 8, Outcome::WrongQuantity, "Pede-se um número, sem unidade");
 }
 
 void TestPractice::answerForms()
@@ -241,11 +376,24 @@ void TestPractice::answerForms()
     QFETCH(QString, typed);
     QFETCH(int, asked);
     QFETCH(double, expected);
+    QFETCH(QString, unit);
+    QFETCH(bool, required);
     QFETCH(Outcome, outcome);
     QFETCH(QString, hint);
-    const ValueVerdict verdict = judgeValue(typed, Quantity(asked), expected);
+    Asked question;
+    question.quantity = Quantity(asked);
+    question.value = expected;
+    question.unit = unit;
+    question.unitName =
+        unit == u"uF" ? QStringLiteral("microfarads") : QStringLiteral("milhares de picofarads");
+    question.unitRequired = required;
+    const ValueVerdict verdict = judgeValue(typed, question);
     QCOMPARE(int(verdict.outcome), int(outcome));
     QCOMPARE(verdict.hint, hint);
+    if (unit.isEmpty()) {
+        const ValueVerdict anyPrefix = judgeValue(typed, Quantity(asked), expected);
+        QCOMPARE(int(anyPrefix.outcome), int(outcome));
+    }
 }
 
 void TestPractice::hostileInput_data()
@@ -255,12 +403,17 @@ void TestPractice::hostileInput_data()
     constexpr qsizetype tenMegabytes = 10 * 1024 * 1024;
     const QString right = QStringLiteral("540,5 uC");
     QTest::newRow("10 MB of digits") << QString(tenMegabytes, u'9') << Outcome::NotAnAnswer;
+    // Blanks around an answer are not the answer: they go before it is measured.
     QTest::newRow("10 MB of blanks around the answer") << QString(tenMegabytes / 2, u' ') + right
-            + QString(tenMegabytes / 2, u' ') << Outcome::NotAnAnswer;
+            + QString(tenMegabytes / 2, u'\u00A0') << Outcome::Right;
     QTest::newRow("answer padded to the longest answer")
         << right + QString(longestAnswer - right.size(), u' ') << Outcome::Right;
     QTest::newRow("one blank more")
-        << right + QString(longestAnswer - right.size() + 1, u' ') << Outcome::NotAnAnswer;
+        << right + QString(longestAnswer - right.size() + 1, u' ') << Outcome::Right;
+    QTest::newRow("the longest answer") << QStringLiteral("Q = ") + QString(longestAnswer - 7, u'0')
+            + QStringLiteral(" uC") << Outcome::Wrong;
+    QTest::newRow("one character more") << QStringLiteral("Q = ") + QString(longestAnswer - 6, u'0')
+            + QStringLiteral(" uC") << Outcome::NotAnAnswer;
     QTest::newRow("NUL after the answer") << right + QChar(u'\0') << Outcome::NotAnAnswer;
     QTest::newRow("control characters")
         << QStringLiteral("540,5\x01\x1b[2J\r\nuC") << Outcome::NotAnAnswer;
@@ -274,9 +427,15 @@ void TestPractice::hostileInput_data()
     QTest::newRow("right-to-left override")
         << QStringLiteral("\u202E") + right << Outcome::NotAnAnswer;
     QTest::newRow("five-digit exponent") << QStringLiteral("1e99999 C") << Outcome::NotAnAnswer;
+    QTest::newRow("five-digit power of ten")
+        << QStringLiteral("1 x 10^99999 C") << Outcome::NotAnAnswer;
     QTest::newRow("overflowing exponent") << QStringLiteral("9e999 uC") << Outcome::Wrong;
+    QTest::newRow("overflowing power of ten") << QStringLiteral("9 × 10⁹⁹⁹ uC") << Outcome::Wrong;
     QTest::newRow("underflowing exponent") << QStringLiteral("9e-999 uC") << Outcome::Wrong;
     QTest::newRow("sixty digits") << QString(60, u'9') + QStringLiteral(" uC") << Outcome::Wrong;
+    QTest::newRow("sixty digits in groups")
+        << QStringLiteral("9") + QStringLiteral(" 999").repeated(15) + QStringLiteral(" uC")
+        << Outcome::Wrong;
 }
 
 void TestPractice::hostileInput()
@@ -325,16 +484,102 @@ void TestPractice::answersFollowFromText()
         QCOMPARE(int(judgePractice(q, q.result).outcome), int(Outcome::Right));
         const double number = readAnswer(q.result.section(u' ', 0, 0)).value;
         const QString off = formatNumber(number * 1.02, 6) + QLatin1Char(' ') + q.unit;
-        QCOMPARE(int(judgePractice(q, off.trimmed()).outcome), int(Outcome::Wrong));
+        const Outcome offOutcome = judgePractice(q, off.trimmed()).outcome;
+        QVERIFY2(offOutcome == Outcome::Wrong || offOutcome == Outcome::AmbiguousPoint,
+                 qPrintable(where + QStringLiteral(" — ") + off));
+        QVERIFY2(judgePractice(q, QString(off).remove(u'.')).outcome == Outcome::Wrong,
+                 qPrintable(where + QStringLiteral(" — ") + off));
     }
     // Every ten questions hold each kind once.
     for (int k = 0; k < practiceKindCount; ++k)
         QCOMPARE(kindsSeen[k], 20);
 }
 
+void TestPractice::judgedAsTheQuestionAsks_data()
+{
+    QTest::addColumn<int>("question"); // of série 1
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("hint");
+    const auto row = [](int question, const char *typed, Outcome outcome, const char *hint = "") {
+        QTest::addRow("%d: %s", question, typed)
+            << question << QString::fromUtf8(typed) << outcome << QString::fromUtf8(hint);
+    };
+    // 8: Quanto vale 0,82 nF em picofarads (pF)?
+    const char *inPicofarads = "Escreva o resultado em picofarads (pF)";
+    row(8, "820 pF", Outcome::Right);
+    row(8, "820pF.", Outcome::Right);
+    row(8, "820 picofarads", Outcome::Right);
+    row(8, "0,82 nF", Outcome::OtherUnit, inPicofarads);
+    row(8, "0,82 kpF", Outcome::OtherUnit, inPicofarads);
+    row(8, "8,2 x 10^-10 F", Outcome::OtherUnit, inPicofarads);
+    row(8, "82 pF", Outcome::Wrong);
+    row(8, "0,82 uF", Outcome::Wrong);
+    // 4: … Qual é a constante dielétrica (K) do seu dielétrico? (resposta sem unidade)
+    const char *numberOnly = "Pede-se um número, sem unidade";
+    row(4, "5,499", Outcome::Right);
+    row(4, "K = 5,5", Outcome::Right);
+    row(4, "5,5 K", Outcome::Right);
+    row(4, "7,003 F", Outcome::OtherUnit, numberOnly);
+    row(4, "5,499 pF", Outcome::OtherUnit, numberOnly);
+    row(4, "", Outcome::Empty, "Digite a resposta: um número, sem unidade");
+    row(4, "cinco e meio", Outcome::NotAnAnswer, "Escreva só o número, por exemplo 5,5");
+    row(4, "5.499", Outcome::AmbiguousPoint,
+        "Use vírgula nas casas decimais e ponto só para milhares");
+    // 5: … Qual é a sua capacitância? (resposta em nF) — any prefix is right.
+    row(5, "5,098 nF", Outcome::Right);
+    row(5, "5098 pF", Outcome::Right);
+    row(5, "C = 5,098 x 10^-9 F", Outcome::Right);
+    row(5, "5.098 pF", Outcome::AmbiguousPoint,
+        "Use vírgula nas casas decimais e ponto só para milhares");
+}
+
+void TestPractice::judgedAsTheQuestionAsks()
+{
+    QFETCH(int, question);
+    QFETCH(QString, typed);
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, hint);
+    const ValueVerdict verdict = judgePractice(practiceQuestion(1, question - 1), typed);
+    QCOMPARE(int(verdict.outcome), int(outcome));
+    QCOMPARE(verdict.hint, hint);
+}
+
+void TestPractice::conversionsAskForTheirUnit()
+{
+    // The value a conversion gives, copied back, is not its answer: the page
+    // asks for the unit the question names.
+    static const QRegularExpression given(
+        QStringLiteral(R"(^Quanto vale ([\d.,]+ \w+) em ([\w ]+) \((\w+)\)\?$)"));
+    everyQuestion([&](const PracticeQuestion &q, const QString &where) {
+        if (q.kind != PracticeKind::Conversion)
+            return;
+        const auto m = given.match(q.text);
+        QVERIFY2(m.hasMatch(), qPrintable(where + q.text));
+        QCOMPARE(m.captured(3), q.unit);
+        // "4.700 pF" copied back could be 4,7 pF typed with a point: that
+        // hint, no try used, either way.
+        const QString value = m.captured(1).section(u' ', 0, 0);
+        const bool point = value.count(u'.') == 1 && !value.contains(u',');
+        const ValueVerdict copied = judgePractice(q, m.captured(1));
+        QCOMPARE(int(copied.outcome), int(point ? Outcome::AmbiguousPoint : Outcome::OtherUnit));
+        if (!point)
+            QCOMPARE(copied.hint,
+                     QStringLiteral("Escreva o resultado em %1 (%2)").arg(m.captured(2), q.unit));
+        QCOMPARE(int(judgePractice(q, QString(m.captured(1)).remove(u'.')).outcome),
+                 int(Outcome::OtherUnit));
+        QCOMPARE(int(judgePractice(q, q.result).outcome), int(Outcome::Right));
+        // In the unit asked, a wrong value is wrong.
+        const QString tenfold =
+            formatNumber(readAnswer(q.result.section(u' ', 0, 0)).value * 10, 6).remove(u'.');
+        QCOMPARE(int(judgePractice(q, tenfold + u' ' + q.unit).outcome), int(Outcome::Wrong));
+    });
+}
+
 void TestPractice::firstQuestionsOfSeries1()
 {
-    // Série 1 as a class may already have it on paper: it must not change.
+    // Série 1 as a class may already have it on paper: it changes only
+    // where a question was wrong.
     const QList<std::pair<const char *, const char *>> expected = {
         {"Os capacitores C1 = 2,7 nF, C2 = 0,039 nF, C3 = 330 pF e C4 = 0,0018 uF são "
          "associados em série. Qual é a capacitância total? (resposta em pF)",
@@ -357,7 +602,7 @@ void TestPractice::firstQuestionsOfSeries1()
         {"Um capacitor de 15 pF adquiriu uma carga de 90 pC. A que tensão o mesmo foi "
          "submetido? (resposta em V)",
          "6 V"},
-        {"Quanto vale 0,82 nF em picofarads? (resposta em pF)", "820 pF"},
+        {"Quanto vale 0,82 nF em picofarads (pF)?", "820 pF"},
     };
     for (qsizetype i = 0; i < expected.size(); ++i) {
         const PracticeQuestion q = practiceQuestion(1, int(i));
