@@ -37,8 +37,10 @@ struct PracticeQuestion {
     Quantity quantity = Quantity::Charge;
     QString unit;      // the unit asked, "uC" or "kpF"; empty for a plain number
     double answer = 0; // the exact result in F, C or V, from the numbers shown
-    QString result;    // the result in the unit asked: "540,5 uC"
+    QString result;    // the result in the unit asked, as the solution ends: "540,5 uC"
     // The worked solution: formula, the numbers with their units, the result.
+    // Every number in it follows from the numbers written before it, to the
+    // figures written, so that a student can follow it on a calculator.
     QString solution;
 };
 

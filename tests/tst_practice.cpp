@@ -3,6 +3,7 @@
 // numbers in its own text; a série is the same sequence every time.
 #include "exercise/practice.h"
 #include "physics/format.h"
+#include "physics/plates.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -85,7 +86,7 @@ PlateData readPlates(const QString &text)
 {
     PlateData p;
     static const QRegularExpression plates(
-        QStringLiteral(R"((\d+) placas de (\d+) cm x (\d+) cm, separadas por ([\d,]+) (mm|cm))"));
+        QStringLiteral(R"((\d+) placas de (\d+) cm × (\d+) cm, separadas por ([\d,]+) (mm|cm))"));
     const auto m = plates.match(text);
     if (!m.hasMatch())
         return p;
@@ -143,6 +144,212 @@ double recompute(const PracticeQuestion &q)
     return std::nan("");
 }
 
+// A calculation of a solution, worked out on its own: numbers as the course
+// writes them, units as their scale, × / ÷ + and brackets. Anything else
+// (CT, A, K) makes it a formula, not a calculation.
+struct Calculation {
+    bool numeric = false;
+    double value = 0;     // in F, C, V, metres …, or a plain number
+    bool unit = false;    // a unit is written in it
+    bool single = false;  // one number, with its unit or without
+    double written = 0;   // that number as written, before its unit
+    double halfDigit = 0; // half a unit of its last figure, as written
+    double scale = 1;     // of its unit
+};
+
+class CalculationReader
+{
+public:
+    explicit CalculationReader(QStringView text)
+        : m_text(text)
+    {
+    }
+
+    Calculation read()
+    {
+        Calculation c;
+        const double value = sum();
+        blanks();
+        if (m_failed || m_at != m_text.size())
+            return c;
+        c.numeric = true;
+        c.value = value;
+        c.unit = m_units > 0;
+        c.single = m_numbers == 1 && m_operators == 0;
+        c.written = m_written;
+        c.halfDigit = m_halfDigit;
+        c.scale = m_scale;
+        return c;
+    }
+
+private:
+    void blanks()
+    {
+        while (m_at < m_text.size() && m_text[m_at] == u' ')
+            ++m_at;
+    }
+    bool take(char16_t c)
+    {
+        blanks();
+        if (m_at < m_text.size() && m_text[m_at] == c) {
+            ++m_at;
+            return true;
+        }
+        return false;
+    }
+    double sum()
+    {
+        double v = product();
+        while (take(u'+')) {
+            ++m_operators;
+            v += product();
+        }
+        return v;
+    }
+    double product()
+    {
+        double v = factor();
+        for (;;) {
+            if (take(u'×')) {
+                ++m_operators;
+                v *= factor();
+            } else if (take(u'/') || take(u'÷')) {
+                ++m_operators;
+                v /= factor();
+            } else {
+                return v;
+            }
+        }
+    }
+    double factor()
+    {
+        double v = 0;
+        if (take(u'(')) {
+            ++m_operators;
+            v = sum();
+            if (!take(u')'))
+                m_failed = true;
+        } else {
+            blanks();
+            const qsizetype start = m_at;
+            while (m_at < m_text.size()
+                   && (m_text[m_at].isDigit() || m_text[m_at] == u'.' || m_text[m_at] == u','))
+                ++m_at;
+            if (m_at == start) {
+                m_failed = true;
+                return 0;
+            }
+            const QString digits = m_text.sliced(start, m_at - start).toString();
+            v = number(digits);
+            const qsizetype comma = digits.indexOf(u',');
+            m_written = v;
+            m_halfDigit = 0.5 * std::pow(10.0, comma < 0 ? 0 : -(digits.size() - comma - 1));
+            m_scale = 1;
+            ++m_numbers;
+        }
+        // A unit right after a number or a bracket.
+        static const QList<std::pair<QString, double>> units = {
+            {QStringLiteral("kpF"), 1e-9}, {QStringLiteral("pF"), 1e-12},
+            {QStringLiteral("nF"), 1e-9},  {QStringLiteral("uF"), 1e-6},
+            {QStringLiteral("mF"), 1e-3},  {QStringLiteral("pC"), 1e-12},
+            {QStringLiteral("nC"), 1e-9},  {QStringLiteral("uC"), 1e-6},
+            {QStringLiteral("mC"), 1e-3},  {QStringLiteral("mV"), 1e-3},
+            {QStringLiteral("cm²"), 1e-4}, {QStringLiteral("cm"), 1e-2},
+            {QStringLiteral("mm"), 1e-3},  {QStringLiteral("F"), 1},
+            {QStringLiteral("C"), 1},      {QStringLiteral("V"), 1}};
+        blanks();
+        for (const auto &[name, scale] : units) {
+            const qsizetype end = m_at + name.size();
+            if (m_text.sliced(m_at).startsWith(name)
+                && (end == m_text.size() || m_text[end] == u' ' || m_text[end] == u')')) {
+                m_at = end;
+                m_scale = scale;
+                ++m_units;
+                return v * scale;
+            }
+        }
+        return v;
+    }
+
+    QStringView m_text;
+    qsizetype m_at = 0;
+    bool m_failed = false;
+    int m_numbers = 0, m_operators = 0, m_units = 0;
+    double m_written = 0, m_halfDigit = 0, m_scale = 1;
+};
+
+// Every number of a solution follows from those written before it, to its
+// own figures: for each "a = b" where both are calculations, b is a worked
+// out to b's last figure (a restatement, "2,7 nF + 330 pF = 2.700 pF + 330
+// pF", exactly). Returns what does not follow, empty when all does, and
+// counts the steps checked.
+QString unfollowedStep(const QString &solution, int &checked)
+{
+    checked = 0;
+    for (const QString &step : solution.split(QStringLiteral("; "))) {
+        for (QString part : step.split(QStringLiteral(", então "))) {
+            part = part.section(QStringLiteral(": "), -1);
+            for (const QString &piece : part.split(QStringLiteral(", "))) {
+                const QStringList sides = piece.split(QStringLiteral(" = "));
+                for (qsizetype i = 1; i < sides.size(); ++i) {
+                    const Calculation l = CalculationReader(sides[i - 1]).read();
+                    const Calculation r = CalculationReader(sides[i]).read();
+                    if (!l.numeric || !r.numeric)
+                        continue;
+                    ++checked;
+                    bool follows = false;
+                    if (!r.single) {
+                        follows = l.unit == r.unit
+                            && std::fabs(l.value - r.value) <= 1e-9 * std::fabs(r.value);
+                    } else if (l.unit == r.unit) {
+                        follows = std::fabs(l.value - r.value)
+                            <= r.halfDigit * r.scale * (1 + 1e-9) + 1e-12 * std::fabs(r.value);
+                    } else if (!l.unit) {
+                        // A formula in the course's units: "… / 0,2 = 5.097,6 pF".
+                        follows = std::fabs(l.value - r.written)
+                            <= r.halfDigit * (1 + 1e-9) + 1e-12 * std::fabs(r.written);
+                    }
+                    if (!follows)
+                        return sides[i - 1] + QStringLiteral(" = ") + sides[i];
+                }
+            }
+        }
+    }
+    return {};
+}
+
+// The rating such a capacitor is commonly made for.
+double rating(double farads)
+{
+    const double below = 1 - 1e-9;
+    if (farads < 1e-6 * below)
+        return 630;
+    if (farads < 100e-6 * below)
+        return 450;
+    if (farads < 1000e-6 * below)
+        return 100;
+    return 63;
+}
+
+// "123.456,78" has six figures before its comma and none of three zeros after.
+bool convertsByHand(const QString &written)
+{
+    const QString integer = written.section(u',', 0, 0).remove(u'.');
+    const QString fraction = written.section(u',', 1);
+    return integer.size() <= 6 && !fraction.startsWith(QStringLiteral("000"));
+}
+
+// The capacitors of an association as the question lists them: "C2 = 3.900 pF".
+QList<std::pair<QString, QString>> capacitorsGiven(const QString &text)
+{
+    static const QRegularExpression given(
+        QStringLiteral(R"(C(\d) = ([\d.]+(?:,\d+)? (?:kpF|pF|nF|uF|mF|F)))"));
+    QList<std::pair<QString, QString>> list;
+    for (const auto &m : given.globalMatch(text))
+        list.append({m.captured(1), m.captured(2)});
+    return list;
+}
+
 // Séries 1 … 300, twenty questions each.
 template<class Check>
 void everyQuestion(Check check)
@@ -166,6 +373,12 @@ private Q_SLOTS:
     void hostileInput();
     void answersFollowFromText_data();
     void answersFollowFromText();
+    void solutionsFollowStepByStep_data();
+    void solutionsFollowStepByStep();
+    void realisticVoltages();
+    void sensibleConversions();
+    void dielectricsOfTheTable();
+    void wording();
     void judgedAsTheQuestionAsks_data();
     void judgedAsTheQuestionAsks();
     void conversionsAskForTheirUnit();
@@ -495,6 +708,193 @@ void TestPractice::answersFollowFromText()
         QCOMPARE(kindsSeen[k], 20);
 }
 
+void TestPractice::solutionsFollowStepByStep_data()
+{
+    // Three solutions as they once were, and the séries of today.
+    QTest::addColumn<int>("series");
+    QTest::addColumn<QString>("solution");
+    QTest::newRow("rounded intermediate kept its figures")
+        << 0 << QStringLiteral("CT = 196 nF; QT = CT · V = 196 nF × 5 V = 980,2 nC");
+    QTest::newRow("trailing zero dropped, exact result")
+        << 0 << QStringLiteral("Em nF: 1/CT = 1/8,2 + 1/0,15 = 0,132; CT = 1 / 0,132 = 7,579 nF");
+    QTest::newRow("four figures that are not")
+        << 0
+        << QStringLiteral("C = 0,0885 × 220 × 105 × 5 / 0,01 = "
+                          "1.022.000 pF = 1,022 uF");
+    for (int series : {1, 2, 3, 42, 1234, 5000, lastSeries})
+        QTest::addRow("série %d", series) << series << QString();
+}
+
+void TestPractice::solutionsFollowStepByStep()
+{
+    // Every number of a solution follows from the numbers written before it,
+    // to the figures it is written with, so that a student can follow it on
+    // a calculator; and the last of them is the result.
+    QFETCH(int, series);
+    QFETCH(QString, solution);
+    int checked = 0;
+    if (series == 0) {
+        QVERIFY(!unfollowedStep(solution, checked).isEmpty());
+        return;
+    }
+    for (int i = 0; i < 300; ++i) {
+        const PracticeQuestion q = practiceQuestion(series, i);
+        const QString where = QStringLiteral("série %1, question %2: ").arg(series).arg(i + 1);
+        const QString step = unfollowedStep(q.solution, checked);
+        QVERIFY2(step.isEmpty(), qPrintable(where + step + QStringLiteral(" in ") + q.solution));
+        QVERIFY2(checked > 0, qPrintable(where + q.solution));
+        // The step before the result is a calculation, so the result follows.
+        const QString lastStep = q.solution.section(QStringLiteral("; "), -1)
+                                     .section(QStringLiteral(", então "), -1)
+                                     .section(QStringLiteral(": "), -1)
+                                     .section(QStringLiteral(", "), -1);
+        const QString beforeResult = lastStep.section(QStringLiteral(" = "), -2, -2);
+        QVERIFY2(CalculationReader(beforeResult).read().numeric, qPrintable(where + q.solution));
+
+        // A series association is worked in one unit: each capacitor in it,
+        // converted where the question gives it in another, then the sum of
+        // the reciprocals.
+        if (q.kind != PracticeKind::Series && q.kind != PracticeKind::SeriesCharge
+            && q.kind != PracticeKind::SeriesVoltage)
+            continue;
+        static const QRegularExpression working(QStringLiteral(R"(^Em (\w+): )"));
+        static const QRegularExpression sum(
+            QStringLiteral(R"(1/CT = ((?:1/[\d.,]+(?: \+ )?)+) = )"));
+        const QString unit = working.match(q.solution).captured(1);
+        const QString terms = sum.match(q.solution).captured(1);
+        QVERIFY2(!unit.isEmpty() && !terms.isEmpty(), qPrintable(where + q.solution));
+        const QStringList reciprocals = terms.split(QStringLiteral(" + "));
+        const auto given = capacitorsGiven(q.text);
+        QCOMPARE(reciprocals.size(), given.size());
+        for (qsizetype c = 0; c < given.size(); ++c) {
+            const auto &[name, value] = given[c];
+            const double farads =
+                number(value.section(u' ', 0, 0)) * prefix(value.section(u' ', 1));
+            const double inUnit = number(reciprocals[c].mid(2));
+            QVERIFY2(std::fabs(inUnit * prefix(unit) - farads) <= 1e-9 * farads,
+                     qPrintable(where + q.solution));
+            // Written short, the value the question gave is left out.
+            if (prefix(value.section(u' ', 1)) != prefix(unit)) {
+                const QString conversion = QStringLiteral("C%1 = %2 = %3 %4")
+                                               .arg(name, value, reciprocals[c].mid(2), unit);
+                const QString brief =
+                    QStringLiteral("C%1 = %2 %3").arg(name, reciprocals[c].mid(2), unit);
+                QVERIFY2(q.solution.contains(conversion) || q.solution.contains(brief),
+                         qPrintable(where + conversion + QStringLiteral(" not in ") + q.solution));
+            }
+        }
+    }
+}
+
+void TestPractice::realisticVoltages()
+{
+    // No capacitor sees more than such a part is commonly made for, and no
+    // supply is an AC line taken for DC.
+    const QList<double> mains = {110, 127, 220, 380};
+    int checked = 0;
+    everyQuestion([&](const PracticeQuestion &q, const QString &where) {
+        const Given g = readQuestion(q.text);
+        const double nothing = std::nan("");
+        const double c = g.farads.value(0, nothing), v = g.volts.value(0, nothing);
+        const double charge = g.coulombs.value(0, nothing);
+        QList<std::pair<double, double>> capacitorVolts;
+        switch (q.kind) {
+        case PracticeKind::Charge: capacitorVolts.append({c, v}); break;
+        case PracticeKind::Capacitance: capacitorVolts.append({charge / v, v}); break;
+        case PracticeKind::Voltage: capacitorVolts.append({c, charge / c}); break;
+        case PracticeKind::SeriesCharge:
+        case PracticeKind::SeriesVoltage:
+            for (double each : g.farads)
+                capacitorVolts.append({each, v * seriesTotal(g.farads) / each});
+            break;
+        default: return;
+        }
+        for (const double v : g.volts)
+            QVERIFY2(!mains.contains(v), qPrintable(where + q.text));
+        if (q.kind == PracticeKind::Voltage)
+            QVERIFY2(!mains.contains(q.answer), qPrintable(where + q.text));
+        for (const auto &[farads, volts] : capacitorVolts) {
+            QVERIFY2(volts <= rating(farads) * (1 + 1e-9),
+                     qPrintable(where + q.text
+                                + QStringLiteral(" — %1 V on %2 F").arg(volts).arg(farads)));
+            ++checked;
+        }
+    });
+    QVERIFY(checked > 3000);
+}
+
+void TestPractice::sensibleConversions()
+{
+    // The value given and the result each have at most six figures before
+    // the comma and at most two zeros right after it: no 82.000.000 kpF, no
+    // 0,0000056 mF.
+    static const QRegularExpression given(QStringLiteral(R"(^Quanto vale ([\d.,]+) )"));
+    int conversions = 0;
+    everyQuestion([&](const PracticeQuestion &q, const QString &where) {
+        if (q.kind != PracticeKind::Conversion)
+            return;
+        ++conversions;
+        const QString value = given.match(q.text).captured(1);
+        QVERIFY2(!value.isEmpty(), qPrintable(where + q.text));
+        QVERIFY2(convertsByHand(value), qPrintable(where + q.text));
+        QVERIFY2(convertsByHand(q.result.section(u' ', 0, 0)),
+                 qPrintable(where + q.text + QStringLiteral(" = ") + q.result));
+    });
+    QCOMPARE(conversions, 600);
+}
+
+void TestPractice::dielectricsOfTheTable()
+{
+    // The plate questions name the materials of the theory pages' table; a
+    // range gives its K in steps of 0,5, or of 5 for ceramics (80 … 120).
+    static const QRegularExpression dielectric(
+        QStringLiteral(R"(dielétrico de ([^.(]+?)(?: \(K = ([\d,]+)\))?\.)"));
+    QSet<QString> seen;
+    everyQuestion([&](const PracticeQuestion &q, const QString &where) {
+        const auto m = dielectric.match(q.text);
+        if (q.kind != PracticeKind::PlateCapacitance || !m.hasMatch())
+            return;
+        const auto table = Capacitores::Physics::dielectrics();
+        const auto d = std::find_if(table.begin(), table.end(), [&](const auto &d) {
+            return QString::fromUtf8(d.name).toLower() == m.captured(1);
+        });
+        QVERIFY2(d != table.end(), qPrintable(where + q.text));
+        seen << m.captured(1);
+        QCOMPARE(m.captured(2).isEmpty(), d->fixed());
+        if (d->fixed())
+            return;
+        const double k = number(m.captured(2));
+        const double step = d->kMax - d->kMin > 10 ? 5 : 0.5;
+        QVERIFY2(k >= d->kMin && k <= d->kMax, qPrintable(where + q.text));
+        QVERIFY2(std::fmod(k - d->kMin, step) == 0, qPrintable(where + q.text));
+    });
+    QCOMPARE(seen.size(), qsizetype(Capacitores::Physics::dielectrics().size()));
+}
+
+void TestPractice::wording()
+{
+    everyQuestion([&](const PracticeQuestion &q, const QString &where) {
+        const QString both = q.text + QStringLiteral(" / ") + q.solution;
+        // "por ele", "ele foi submetido", not "o mesmo".
+        QVERIFY2(!q.text.contains(QStringLiteral("mesmo")), qPrintable(where + q.text));
+        // One pair of brackets closes a question.
+        QVERIFY2(!q.text.contains(QStringLiteral(")? (")), qPrintable(where + q.text));
+        QVERIFY2(q.text.count(u'(') <= 2, qPrintable(where + q.text));
+        // A number divided by a number: "(4.700 ÷ 1.000) nF", never
+        // "4.700 ÷ 1.000 nF", which divides by the unit.
+        static const QRegularExpression byAUnit(QStringLiteral(R"(÷ [\d.,]+ [a-zA-Z])"));
+        QVERIFY2(!byAUnit.match(q.solution).hasMatch(), qPrintable(where + q.solution));
+        // One multiplication sign, "×", in the questions and the solutions.
+        QVERIFY2(!both.contains(QStringLiteral(" x ")) && !both.contains(u'·')
+                     && !both.contains(u'*'),
+                 qPrintable(where + both));
+        // Millivolts never read as thousands.
+        if (q.unit == u"mV")
+            QVERIFY2(!q.result.contains(u'.') && number(q.result.section(u' ', 0, 0)) < 1000,
+                     qPrintable(where + q.result));
+    });
+}
+
 void TestPractice::judgedAsTheQuestionAsks_data()
 {
     QTest::addColumn<int>("question"); // of série 1
@@ -587,19 +987,19 @@ void TestPractice::firstQuestionsOfSeries1()
         {"Os capacitores C1 = 8,2 nF e C2 = 3.900 pF são associados em série e submetidos a "
          "uma tensão de 100 V. Qual é a tensão sobre C1? (resposta em V)",
          "32,23 V"},
-        {"Um capacitor de 47 uF foi submetido a uma tensão de 127 V. Qual a carga adquirida "
-         "pelo mesmo? (resposta em mC)",
-         "5,969 mC"},
-        {"Um capacitor de 7 placas de 15 cm x 1 cm, separadas por 2 mm, tem capacitância de "
+        {"Um capacitor de 47 uF foi submetido a uma tensão de 180 V. Qual a carga adquirida "
+         "por ele? (resposta em mC)",
+         "8,46 mC"},
+        {"Um capacitor de 7 placas de 15 cm × 1 cm, separadas por 2 mm, tem capacitância de "
          "219 pF. Qual é a constante dielétrica (K) do seu dielétrico? (resposta sem unidade)",
          "5,499"},
-        {"Um capacitor tem 5 placas de 12 cm x 2 cm, separadas por 2 mm, com dielétrico de "
+        {"Um capacitor tem 5 placas de 12 cm × 2 cm, separadas por 2 mm, com dielétrico de "
          "cerâmica (K = 120). Qual é a sua capacitância? (resposta em nF)",
          "5,098 nF"},
         {"Os capacitores C1 = 2,2 nF e C2 = 0,82 nF são associados em série e submetidos a "
          "uma tensão de 160 V. Qual é a carga total? (resposta em nC)",
          "95,58 nC"},
-        {"Um capacitor de 15 pF adquiriu uma carga de 90 pC. A que tensão o mesmo foi "
+        {"Um capacitor de 15 pF adquiriu uma carga de 90 pC. A que tensão ele foi "
          "submetido? (resposta em V)",
          "6 V"},
         {"Quanto vale 0,82 nF em picofarads (pF)?", "820 pF"},
@@ -609,6 +1009,11 @@ void TestPractice::firstQuestionsOfSeries1()
         QCOMPARE(q.text, QString::fromUtf8(expected[i].first));
         QCOMPARE(q.result, QString::fromUtf8(expected[i].second));
     }
+    // The series association of question 2, worked in one unit.
+    QCOMPARE(practiceQuestion(1, 1).solution,
+             QStringLiteral("Em nF: C2 = 3.900 pF = 3,9 nF; 1/CT = 1/8,2 + 1/3,9 = 0,3784; "
+                            "CT = 1 / 0,3784 = 2,643 nF; Q = CT × V = 2,643 nF × 100 V = "
+                            "264,3 nC; V1 = Q / C1 = 264,3 nC / 8,2 nF = 32,23 V"));
 }
 
 void TestPractice::seriesAreFixed()
