@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <iterator>
+
 using namespace Capacitores::Exercise;
 
 namespace {
@@ -14,18 +16,23 @@ namespace {
 constexpr int questions = 100000;
 
 // Every question of a long run through séries, each answered as a student
-// might: a right result, a hint, another prefix, a wrong unit.
+// might: a right result, a hint, another prefix, a point that may be a
+// comma, school notation, a symbol before the answer, a unit by its name.
 void makeAndJudge(benchmark::State &state)
 {
-    const QString answers[] = {QStringLiteral("540,5 uC"), QStringLiteral("0.125"),
-                               QStringLiteral("4,7e-6 F"), QStringLiteral("1.000 V")};
+    const QString answers[] = {QStringLiteral("540,5 uC"),
+                               QStringLiteral("0.125"),
+                               QStringLiteral("4,7e-6 F"),
+                               QStringLiteral("1.000 V"),
+                               QStringLiteral("Q = 5,969 x 10^-3 C"),
+                               QStringLiteral("94,05 volts")};
     for (auto _ : state) {
         int right = 0;
         for (int i = 0; i < questions; ++i) {
             const PracticeQuestion q =
                 practiceQuestion(firstSeries + i % lastSeries, i / lastSeries);
             right += judgePractice(q, q.result).outcome == Outcome::Right;
-            benchmark::DoNotOptimize(judgePractice(q, answers[i % 4]));
+            benchmark::DoNotOptimize(judgePractice(q, answers[i % std::size(answers)]));
         }
         if (right != questions)
             state.SkipWithError("a question's own result was judged wrong");

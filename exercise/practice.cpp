@@ -1,53 +1,28 @@
 #include "practice.h"
 
+#include "physics/format.h"
+#include "physics/plates.h"
+#include "physics/values.h"
+
 #include <QStringList>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <tuple>
 
 namespace Capacitores::Exercise {
 
 namespace {
 
-// Powers of ten by repeated multiplication, exact up to 1e22, so that every
-// build computes the same numbers.
-double powerOfTen(int exponent)
-{
-    double p = 1.0;
-    for (int i = 0; i < std::abs(exponent); ++i)
-        p *= 10.0;
-    return p;
-}
+using Physics::formatNumber;
+using Physics::Significant;
 
-// value × 10^exponent, dividing by an exact power where it is negative.
 double shifted(double value, int exponent)
 {
-    return exponent >= 0 ? value * powerOfTen(exponent) : value / powerOfTen(-exponent);
-}
-
-// |value| as digits × 10^exponent, the digits `significant` figures long.
-std::pair<long long, int> figures(double v, int significant)
-{
-    int magnitude = int(std::floor(std::log10(v)));
-    long long digits = std::llround(shifted(v, significant - 1 - magnitude));
-    if (double(digits) >= powerOfTen(significant)) {
-        ++magnitude;
-        digits = std::llround(shifted(v, significant - 1 - magnitude));
-    } else if (double(digits) < powerOfTen(significant - 1)) {
-        --magnitude;
-        digits = std::llround(shifted(v, significant - 1 - magnitude));
-    }
-    return {digits, magnitude - (significant - 1)};
-}
-
-// The value as it reads with `significant` figures.
-double rounded(double value, int significant)
-{
-    if (value == 0 || !std::isfinite(value))
-        return value;
-    const auto [digits, exponent] = figures(std::fabs(value), significant);
-    return std::copysign(shifted(double(digits), exponent), value);
+    return Physics::timesPowerOfTen(value, exponent);
 }
 
 struct Unit {
@@ -59,7 +34,7 @@ struct Unit {
 
 constexpr Unit pF{"pF", -12, Quantity::Capacitance, "picofarads"};
 constexpr Unit nF{"nF", -9, Quantity::Capacitance, "nanofarads"};
-constexpr Unit kpF{"kpF", -9, Quantity::Capacitance, "kpF (milhares de picofarads)"};
+constexpr Unit kpF{"kpF", -9, Quantity::Capacitance, "milhares de picofarads"};
 constexpr Unit uF{"uF", -6, Quantity::Capacitance, "microfarads"};
 constexpr Unit mF{"mF", -3, Quantity::Capacitance, "milifarads"};
 constexpr Unit farad{"F", 0, Quantity::Capacitance, "farads"};
@@ -72,25 +47,29 @@ constexpr Unit mV{"mV", -3, Quantity::Voltage, "milivolts"};
 constexpr Unit volt{"V", 0, Quantity::Voltage, "volts"};
 
 constexpr std::array<const Unit *, 6> capacitanceUnits = {&pF, &nF, &kpF, &uF, &mF, &farad};
+constexpr std::array<const Unit *, 13> allUnits = {&pF, &nF, &kpF, &uF,      &mF, &farad, &pC,
+                                                   &nC, &uC, &mC,  &coulomb, &mV, &volt};
 
-// The E12 series, two digits.
-constexpr int e12[] = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
+// Supplies as a student meets them, in tenths of a volt: batteries and bench
+// supplies, and the 127 V and 220 V lines rectified and filtered (about
+// 180 V and 311 V). Never a line's AC value taken for DC. The order is part
+// of every série: a value replaced keeps its place.
+constexpr int voltages[] = {15,  30,  33,  50,  60,  90,  120,  150,  240,  480,  300,  1800, 3110,
+                            138, 160, 250, 350, 500, 630, 1000, 1600, 2500, 4000, 6300, 200};
 
-// Supplies and capacitor ratings, in tenths of a volt.
-constexpr int voltages[] = {15,   30,  33,  50,  60,  90,  120,  150,  240,  480,  1100, 1270, 2200,
-                            3800, 160, 250, 350, 500, 630, 1000, 1600, 2500, 4000, 6300, 10000};
-
-// The dielectric table of the theory pages, in tenths; a range has a step.
-struct Material {
-    const char *name;
-    int low, high, step;
-};
-constexpr Material materials[] = {
-    {"ar", 10, 10, 0},      {"baquelite", 40, 85, 5}, {"fibra de vidro", 55, 55, 0},
-    {"vidro", 80, 80, 0},   {"mica", 30, 80, 5},      {"cerâmica", 800, 1200, 50},
-    {"óleo", 20, 50, 5},    {"papel", 20, 60, 5},     {"porcelana", 40, 60, 5},
-    {"quartzo", 45, 50, 5},
-};
+// The highest voltage a capacitor of this value is commonly made for: film
+// and ceramic parts below 1 uF, electrolytics above, lower the larger they
+// are.
+double ratedVoltage(double farads)
+{
+    if (farads < 0.999e-6)
+        return 630;
+    if (farads < 99.9e-6)
+        return 450;
+    if (farads < 999e-6)
+        return 100;
+    return 63;
+}
 
 // Plate distances: as written, and in centimetres for the formula.
 struct Distance {
@@ -108,7 +87,7 @@ QString u8(const char *text)
 }
 
 // A value in a unit: "4,7 uF". The numbers a question gives are shown in full.
-QString shown(double si, const Unit &unit, int significant = 6)
+QString shown(double si, const Unit &unit, Significant significant = 6)
 {
     return formatNumber(shifted(si, -unit.exponent), significant) + QLatin1Char(' ')
         + u8(unit.symbol);
@@ -116,14 +95,29 @@ QString shown(double si, const Unit &unit, int significant = 6)
 
 double e12Capacitance(PracticeRandom &random, int lowDecade, int highDecade)
 {
-    // Decade 0 is 10 … 82 pF, decade 8 is 1.000 … 8.200 uF.
+    // Decade 0 is 10 … 82 pF, decade 8 is 1.000 … 8.200 uF. In whole tenths
+    // first (4,7 is 47), so that every build scales the same number.
     const int decade = lowDecade + random.below(highDecade - lowDecade + 1);
-    return shifted(e12[random.below(12)], decade - 12);
+    const int step = random.below(int(std::size(Physics::e12)));
+    return shifted(double(std::lround(Physics::e12[step] * 10)), decade - 12);
 }
 
-double supplyVoltage(PracticeRandom &random)
+// A supply the capacitors bear: drawn again while one of them would see more
+// than it is made for. 1,5 V suits every capacitor, so the draw ends; a
+// question whose first draw fits keeps it.
+double supplyVoltage(PracticeRandom &random, const std::function<bool(double)> &fits)
 {
-    return voltages[random.below(int(std::size(voltages)))] / 10.0;
+    for (int draw = 0; draw < 1000; ++draw) {
+        const double v = voltages[random.below(int(std::size(voltages)))] / 10.0;
+        if (fits(v))
+            return v;
+    }
+    return voltages[0] / 10.0;
+}
+
+double supplyVoltage(PracticeRandom &random, double farads)
+{
+    return supplyVoltage(random, [farads](double v) { return v <= ratedVoltage(farads); });
 }
 
 const Unit &naturalCapacitance(double farads)
@@ -169,7 +163,8 @@ const Unit &givenCapacitanceUnit(double farads, PracticeRandom &random)
 }
 
 // The unit a result is asked in: mostly the one that gives 1 … 999, now and
-// then the next smaller one or the course's kpF.
+// then the next smaller one or the course's kpF. Millivolts only below one
+// volt: "6.033 mV" would read as six thousand.
 const Unit &askedUnit(Quantity quantity, double si, PracticeRandom &random)
 {
     switch (quantity) {
@@ -194,13 +189,27 @@ const Unit &askedUnit(Quantity quantity, double si, PracticeRandom &random)
             return smaller;
         return natural;
     }
-    case Quantity::Voltage:
-        if (si < 0.9995 || (si < 10 && random.chance(20)))
-            return mV;
-        return volt;
+    case Quantity::Voltage: return si < 0.9995 ? mV : volt;
     case Quantity::Number: break;
     }
     return volt;
+}
+
+// `figures` figures, or more where the number has more before its comma:
+// 10.056 uF, not 10.060 uF, whose zero was never worked out.
+Significant wholeFigures(double number, Significant figures = 4)
+{
+    constexpr Significant each[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    int n = figures.figures();
+    while (n < Significant::most && std::fabs(number) >= shifted(1, n) - 0.5)
+        ++n;
+    return each[n - 1];
+}
+
+// A result in its unit: "540,5 uC", "10.056 uF".
+QString resultText(double si, const Unit &unit)
+{
+    return shown(si, unit, wholeFigures(shifted(si, -unit.exponent)));
 }
 
 // Sets what the answer is and how the result is written.
@@ -210,7 +219,7 @@ void settle(PracticeQuestion &q, const Unit *unit, double answer)
     if (unit) {
         q.quantity = unit->quantity;
         q.unit = u8(unit->symbol);
-        q.result = shown(answer, *unit, 4);
+        q.result = resultText(answer, *unit);
     } else {
         q.quantity = Quantity::Number;
         q.unit.clear();
@@ -221,6 +230,13 @@ void settle(PracticeQuestion &q, const Unit *unit, double answer)
 QString askedIn(const Unit &unit)
 {
     return QStringLiteral(" (resposta em %1)").arg(u8(unit.symbol));
+}
+
+// A number a student converts by hand: at most six figures before the comma
+// and at most two zeros right after it.
+bool convertible(double number)
+{
+    return number >= 0.000999 && number < 999999.5;
 }
 
 // "C1 = 680 nF, C2 = 2 kpF e C3 = 0,015 uF"
@@ -235,7 +251,8 @@ QString capacitorList(const QStringList &values)
 
 struct Association {
     QList<double> farads;
-    QStringList given; // as the question writes them
+    QList<const Unit *> units; // the unit each is given in
+    QStringList given;         // as the question writes them
     double parallel = 0;
     double series = 0;
 };
@@ -248,8 +265,10 @@ Association association(PracticeRandom &random)
     double reciprocal = 0;
     for (int i = 0; i < count; ++i) {
         const double c = e12Capacitance(random, std::max(0, decade - 1), decade + 1);
+        const Unit &unit = givenCapacitanceUnit(c, random);
         a.farads << c;
-        a.given << shown(c, givenCapacitanceUnit(c, random));
+        a.units << &unit;
+        a.given << shown(c, unit);
         a.parallel += c;
         reciprocal += 1.0 / c;
     }
@@ -257,29 +276,135 @@ Association association(PracticeRandom &random)
     return a;
 }
 
-// "1/CT = 1/C1 + 1/C2 + 1/C3"
-QString reciprocalFormula(qsizetype count)
+// The voltage across each capacitor of a series association stays within
+// its rating.
+double seriesSupply(PracticeRandom &random, const Association &a)
 {
-    QString f = QStringLiteral("1/CT = ");
-    for (qsizetype i = 0; i < count; ++i)
-        f += (i ? QStringLiteral(" + ") : QString()) + QStringLiteral("1/C%1").arg(i + 1);
-    return f;
+    return supplyVoltage(random, [&a](double v) {
+        return std::all_of(a.farads.cbegin(), a.farads.cend(),
+                           [&](double c) { return v * a.series / c <= ratedVoltage(c); });
+    });
+}
+
+// The steps of a series association as a student works them, each number
+// from the numbers written before it: the capacitors given in another unit
+// converted, the sum of the reciprocals, its inverse. The sum keeps
+// `figures` figures, the total `totalFigures`; what follows uses the total
+// as written. Written short, a conversion leaves out the value the question
+// gave.
+struct SeriesSteps {
+    const Unit *unit = nullptr; // the unit worked in
+    QString text;
+    double total = 0; // CT as written, in farads
+    QString totalText;
+    QStringList capacitors; // each in the unit worked in: "3,9 nF"
+};
+
+SeriesSteps seriesSteps(const Association &a, const Unit &unit, Significant figures,
+                        Significant totalFigures, bool brief)
+{
+    SeriesSteps s;
+    s.unit = &unit;
+    QStringList conversions, terms;
+    double sum = 0;
+    for (qsizetype i = 0; i < a.farads.size(); ++i) {
+        const double number = shifted(a.farads[i], -unit.exponent);
+        s.capacitors << shown(a.farads[i], unit);
+        if (a.units[i]->exponent != unit.exponent) {
+            conversions << (brief ? QStringLiteral("C%1 = %2").arg(i + 1).arg(s.capacitors.back())
+                                  : QStringLiteral("C%1 = %2 = %3")
+                                        .arg(i + 1)
+                                        .arg(a.given[i], s.capacitors.back()));
+        }
+        terms << QStringLiteral("1/") + formatNumber(number, 6);
+        sum += 1.0 / number;
+    }
+    const Significant sumFigures = wholeFigures(sum, figures);
+    const double sumShown = Physics::roundedTo(sum, sumFigures);
+    totalFigures = wholeFigures(1.0 / sumShown, totalFigures);
+    const double total = Physics::roundedTo(1.0 / sumShown, totalFigures);
+    s.total = shifted(total, unit.exponent);
+    s.totalText = formatNumber(total, totalFigures) + QLatin1Char(' ') + u8(unit.symbol);
+    s.text = QStringLiteral("Em %1: ").arg(u8(unit.symbol));
+    if (!conversions.isEmpty())
+        s.text += conversions.join(QStringLiteral(", ")) + QStringLiteral("; ");
+    s.text += QStringLiteral("1/CT = %1 = %2; CT = 1 / %2 = %3")
+                  .arg(terms.join(QStringLiteral(" + ")), formatNumber(sumShown, sumFigures),
+                       s.totalText);
+    return s;
+}
+
+// The unit a series association is worked in: among those every capacitor
+// reads sensibly in (no 0,000039 uF), the one that needs the fewest
+// conversions, then the one with the most numbers from 1 to 999; kpF rather
+// than nF where the capacitors are given in it.
+const Unit &workingUnit(const Association &a)
+{
+    const Unit *best = nullptr;
+    std::tuple<bool, qsizetype, qsizetype> bestScore;
+    for (const Unit *unit : {&pF, &nF, &uF}) {
+        if (unit == &nF && a.units.count(&kpF) > a.units.count(&nF))
+            unit = &kpF;
+        bool unreadable = false;
+        qsizetype conversions = 0, awkward = 0;
+        for (qsizetype i = 0; i < a.farads.size(); ++i) {
+            const double number = shifted(a.farads[i], -unit->exponent);
+            unreadable = unreadable || !convertible(number);
+            conversions += a.units[i]->exponent != unit->exponent;
+            awkward += number < 1 || number >= 999.5;
+        }
+        const auto score = std::tuple(unreadable, conversions, awkward);
+        if (!best || score < bestScore) {
+            best = unit;
+            bestScore = score;
+        }
+    }
+    return *best;
+}
+
+struct Worked {
+    QString solution;
+    QString result;
+};
+
+// How long a solution may be written in full: the page shows three lines of
+// about eighty characters. A longer one is written short: the formulas'
+// letters and the values the question gave are left out, the numbers stay.
+constexpr qsizetype fullLength = 220;
+
+// The figures the intermediate numbers of a solution keep: the fewest, from
+// four on, with which the solution ends in the result the exact numbers
+// give; six where none does (the solution then ends in its own result,
+// within a hair of the exact one). `work(figures, brief)` writes it.
+template<class Work>
+Worked worked(const QString &exactResult, Work work)
+{
+    const auto fitting = [&](Significant figures) {
+        Worked w = work(figures, false);
+        return w.solution.size() <= fullLength ? w : work(figures, true);
+    };
+    for (const Significant figures : {Significant(4), Significant(5), Significant(6)}) {
+        Worked w = fitting(figures);
+        if (w.result == exactResult)
+            return w;
+    }
+    return fitting(6);
 }
 
 PracticeQuestion chargeQuestion(PracticeRandom &random)
 {
     PracticeQuestion q;
     const double c = e12Capacitance(random, 0, 8);
-    const double v = supplyVoltage(random);
+    const double v = supplyVoltage(random, c);
     const QString cText = shown(c, givenCapacitanceUnit(c, random));
     const QString vText = shown(v, volt);
     const Unit &unit = askedUnit(Quantity::Charge, c * v, random);
     settle(q, &unit, c * v);
     q.text = QStringLiteral("Um capacitor de %1 foi submetido a uma tensão de %2. "
-                            "Qual a carga adquirida pelo mesmo?")
+                            "Qual a carga adquirida por ele?")
                  .arg(cText, vText)
         + askedIn(unit);
-    q.solution = QStringLiteral("Q = C · V = %1 × %2 = %3").arg(cText, vText, q.result);
+    q.solution = QStringLiteral("Q = C × V = %1 × %2 = %3").arg(cText, vText, q.result);
     return q;
 }
 
@@ -287,7 +412,7 @@ PracticeQuestion capacitanceQuestion(PracticeRandom &random)
 {
     PracticeQuestion q;
     const double c = e12Capacitance(random, 0, 8);
-    const double v = supplyVoltage(random);
+    const double v = supplyVoltage(random, c);
     const double charge = c * v;
     const QString qText = shown(charge, naturalCharge(charge));
     const QString vText = shown(v, volt);
@@ -305,14 +430,14 @@ PracticeQuestion voltageQuestion(PracticeRandom &random)
 {
     PracticeQuestion q;
     const double c = e12Capacitance(random, 0, 8);
-    const double v = supplyVoltage(random);
+    const double v = supplyVoltage(random, c);
     const double charge = c * v;
     const QString cText = shown(c, givenCapacitanceUnit(c, random));
     const QString qText = shown(charge, naturalCharge(charge));
     const Unit &unit = askedUnit(Quantity::Voltage, v, random);
     settle(q, &unit, charge / c);
     q.text = QStringLiteral("Um capacitor de %1 adquiriu uma carga de %2. "
-                            "A que tensão o mesmo foi submetido?")
+                            "A que tensão ele foi submetido?")
                  .arg(cText, qText)
         + askedIn(unit);
     q.solution = QStringLiteral("V = Q / C = %1 / %2 = %3").arg(qText, cText, q.result);
@@ -323,8 +448,7 @@ PracticeQuestion conversionQuestion(PracticeRandom &random)
 {
     PracticeQuestion q;
     const double c = e12Capacitance(random, 0, 9);
-    // From a unit the value reads well in, to any other that does not make
-    // it absurd.
+    // From a unit the value reads well in, to another it reads sensibly in.
     std::array<const Unit *, 6> from{}, to{};
     int fromCount = 0;
     for (const Unit *unit : capacitanceUnits) {
@@ -336,15 +460,16 @@ PracticeQuestion conversionQuestion(PracticeRandom &random)
     int toCount = 0;
     for (const Unit *unit : capacitanceUnits) {
         const double number = shifted(c, -unit->exponent);
-        if (unit != &source && number >= 0.9e-6 && number < 1.1e9
-            && (unit != &kpF || number >= 0.9995))
+        if (unit != &source && convertible(number) && (unit != &kpF || number >= 0.9995))
             to[size_t(toCount++)] = unit;
     }
+    // Any value reads sensibly in two units at least: there is a target.
     const Unit &target = *to[size_t(random.below(toCount))];
     const QString given = shown(c, source);
     settle(q, &target, c);
     q.result = shown(c, target); // in full: a conversion is exact
-    q.text = QStringLiteral("Quanto vale %1 em %2?").arg(given, u8(target.name)) + askedIn(target);
+    q.text =
+        QStringLiteral("Quanto vale %1 em %2 (%3)?").arg(given, u8(target.name), u8(target.symbol));
 
     const Unit &big = source.exponent >= target.exponent ? source : target;
     const Unit &small = &big == &source ? target : source;
@@ -353,11 +478,14 @@ PracticeQuestion conversionQuestion(PracticeRandom &random)
         q.solution = QStringLiteral("1 %1 = 1 %2, então %3 = %4")
                          .arg(u8(big.symbol), u8(small.symbol), given, q.result);
     } else {
-        const QString ratio = formatNumber(powerOfTen(big.exponent - small.exponent), 15);
-        q.solution = QStringLiteral("1 %1 = %2 %3, então %4 = %5 %6 %2 %7 = %8")
-                         .arg(u8(big.symbol), ratio, u8(small.symbol), given, number,
-                              &big == &source ? QStringLiteral("×") : QStringLiteral("÷"),
-                              u8(target.symbol), q.result);
+        const QString ratio = formatNumber(shifted(1, big.exponent - small.exponent), 15);
+        // Into a smaller unit the number is multiplied; into a larger one the
+        // number, not the unit, is divided.
+        const QString step = &big == &source
+            ? QStringLiteral("%1 × %2 %3").arg(number, ratio, u8(target.symbol))
+            : QStringLiteral("(%1 ÷ %2) %3").arg(number, ratio, u8(target.symbol));
+        q.solution = QStringLiteral("1 %1 = %2 %3, então %4 = %5 = %6")
+                         .arg(u8(big.symbol), ratio, u8(small.symbol), given, step, q.result);
     }
     return q;
 }
@@ -385,21 +513,6 @@ PracticeQuestion parallelQuestion(PracticeRandom &random)
     return q;
 }
 
-// "Em nF: 1/CT = 1/20 + 1/0,012 + 1/22 = 83,41; CT = 1 / 83,41 = 0,01199 nF"
-QString seriesTotal(const Association &a, const Unit &unit)
-{
-    QStringList terms;
-    double sum = 0;
-    for (const double c : a.farads) {
-        const double number = shifted(c, -unit.exponent);
-        terms << QStringLiteral("1/") + formatNumber(number, 6);
-        sum += 1.0 / number;
-    }
-    return QStringLiteral("Em %1: 1/CT = %2 = %3; CT = 1 / %3 = %4")
-        .arg(u8(unit.symbol), terms.join(QStringLiteral(" + ")), formatNumber(sum, 4),
-             shown(a.series, unit, 4));
-}
-
 PracticeQuestion seriesQuestion(PracticeRandom &random)
 {
     PracticeQuestion q;
@@ -410,7 +523,15 @@ PracticeQuestion seriesQuestion(PracticeRandom &random)
                             "Qual é a capacitância total?")
                  .arg(capacitorList(a.given))
         + askedIn(unit);
-    q.solution = seriesTotal(a, unit);
+    const Unit &work = workingUnit(a);
+    const Worked w = worked(q.result, [&](Significant figures, bool brief) {
+        // The sum keeps its figures; the total is the result.
+        const SeriesSteps s = seriesSteps(a, work, figures, 4, brief);
+        const QString result = resultText(s.total, unit);
+        return Worked{s.unit == &unit ? s.text : s.text + QStringLiteral(" = ") + result, result};
+    });
+    q.solution = w.solution;
+    q.result = w.result;
     return q;
 }
 
@@ -418,18 +539,27 @@ PracticeQuestion seriesChargeQuestion(PracticeRandom &random)
 {
     PracticeQuestion q;
     const Association a = association(random);
-    const double v = supplyVoltage(random);
+    const double v = seriesSupply(random, a);
     const double charge = a.series * v;
     const Unit &unit = askedUnit(Quantity::Charge, charge, random);
     settle(q, &unit, charge);
     const QString vText = shown(v, volt);
-    const QString total = shown(a.series, naturalCapacitance(a.series), 4);
     q.text = QStringLiteral("Os capacitores %1 são associados em série e submetidos a uma "
                             "tensão de %2. Qual é a carga total?")
                  .arg(capacitorList(a.given), vText)
         + askedIn(unit);
-    q.solution = QStringLiteral("%1, CT = %2; QT = CT · V = %2 × %3 = %4")
-                     .arg(reciprocalFormula(a.farads.size()), total, vText, q.result);
+    const Unit &work = workingUnit(a);
+    const Worked w = worked(q.result, [&](Significant figures, bool brief) {
+        const SeriesSteps s = seriesSteps(a, work, figures, figures, brief);
+        const QString result = resultText(s.total * v, unit);
+        return Worked{s.text
+                          + QStringLiteral("; QT = %1%2 × %3 = %4")
+                                .arg(brief ? QString() : QStringLiteral("CT × V = "), s.totalText,
+                                     vText, result),
+                      result};
+    });
+    q.solution = w.solution;
+    q.result = w.result;
     return q;
 }
 
@@ -437,24 +567,40 @@ PracticeQuestion seriesVoltageQuestion(PracticeRandom &random)
 {
     PracticeQuestion q;
     const Association a = association(random);
-    const double v = supplyVoltage(random);
+    const double v = seriesSupply(random, a);
     const int which = random.below(int(a.farads.size()));
     const double charge = a.series * v;
     const double answer = charge / a.farads[which];
     const Unit &unit = askedUnit(Quantity::Voltage, answer, random);
     settle(q, &unit, answer);
     const QString vText = shown(v, volt);
-    const QString name = QStringLiteral("C%1").arg(which + 1);
     q.text = QStringLiteral("Os capacitores %1 são associados em série e submetidos a uma "
-                            "tensão de %2. Qual é a tensão sobre %3?")
-                 .arg(capacitorList(a.given), vText, name)
+                            "tensão de %2. Qual é a tensão sobre C%3?")
+                 .arg(capacitorList(a.given), vText)
+                 .arg(which + 1)
         + askedIn(unit);
-    const QString total = shown(a.series, naturalCapacitance(a.series), 4);
-    const QString qText = shown(charge, naturalCharge(charge), 4);
-    q.solution = QStringLiteral("%1, CT = %2; Q = CT · V = %2 × %3 = %4; "
-                                "V%5 = Q / %5 = %4 / %6 = %7")
-                     .arg(reciprocalFormula(a.farads.size()), total, vText, qText, name,
-                          a.given[which], q.result);
+    const Unit &work = workingUnit(a);
+    const Worked w = worked(q.result, [&](Significant figures, bool brief) {
+        const SeriesSteps s = seriesSteps(a, work, figures, figures, brief);
+        const double total = s.total * v;
+        const Unit &chargeUnit = naturalCharge(total);
+        const double inUnit = shifted(total, -chargeUnit.exponent);
+        const Significant chargeFigures = wholeFigures(inUnit, figures);
+        const double charge =
+            shifted(Physics::roundedTo(inUnit, chargeFigures), chargeUnit.exponent);
+        const QString qText = shown(charge, chargeUnit, chargeFigures);
+        const QString result = resultText(charge / a.farads[which], unit);
+        const QString name = QString::number(which + 1);
+        return Worked{s.text
+                          + QStringLiteral("; Q = %1%2 × %3 = %4; V%5 = %6%4 / %7 = %8")
+                                .arg(brief ? QString() : QStringLiteral("CT × V = "), s.totalText,
+                                     vText, qText, name,
+                                     brief ? QString() : QStringLiteral("Q / C%1 = ").arg(name),
+                                     s.capacitors[which], result),
+                      result};
+    });
+    q.solution = w.solution;
+    q.result = w.result;
     return q;
 }
 
@@ -466,7 +612,7 @@ struct Plates {
     int area() const { return width * height; }
     QString text() const
     {
-        return QStringLiteral("%1 placas de %2 cm x %3 cm, separadas por %4")
+        return QStringLiteral("%1 placas de %2 cm × %3 cm, separadas por %4")
             .arg(count)
             .arg(width)
             .arg(height)
@@ -481,6 +627,11 @@ struct Plates {
             s += QStringLiteral("d = %1 = %2; ").arg(u8(distance.text), cm);
         return s;
     }
+    // C in picofarads by the course's formula.
+    double picofarads(double k) const
+    {
+        return Physics::plateCapacitancePf(k, area(), count, distance.cm);
+    }
 };
 
 Plates plates(PracticeRandom &random)
@@ -489,45 +640,74 @@ Plates plates(PracticeRandom &random)
             distances[random.below(int(std::size(distances)))]};
 }
 
-// A material of the table and the K the question uses (tenths).
-std::pair<const Material *, int> dielectric(PracticeRandom &random)
+// A K range of the dielectric table is offered in steps of 0,5, 1, 2, 5 …,
+// the finest that makes at most ten steps: 0,5 for mica (3 … 8), 5 for
+// ceramics (80 … 120). In tenths, so that the steps are whole numbers.
+int kStep(int low, int high)
 {
-    const Material &m = materials[random.below(int(std::size(materials)))];
-    const int k = m.step ? m.low + m.step * random.below((m.high - m.low) / m.step + 1) : m.low;
-    return {&m, k};
+    for (int step : {5, 10, 20, 50, 100, 200, 500}) {
+        if ((high - low) / step <= 10) {
+            if ((high - low) % step != 0 || low % step != 0)
+                qFatal("Dielectric table: a K range %d … %d (tenths) does not fall in steps of %d",
+                       low, high, step);
+            return step;
+        }
+    }
+    qFatal("Dielectric table: a K range %d … %d (tenths) is too wide", low, high);
 }
 
-// C in picofarads by the course's formula.
-double plateFormula(const Plates &p, double k)
+// A material of the theory pages' table and the K the question uses.
+struct Material {
+    QString name; // as a question writes it: "cerâmica"
+    bool range;   // a range: the question gives its K
+    double k;
+};
+
+Material dielectric(PracticeRandom &random)
 {
-    return 0.0885 * p.area() * k * (p.count - 1) / p.distance.cm;
+    const auto table = Physics::dielectrics();
+    const Physics::Dielectric &d = table[size_t(random.below(int(table.size())))];
+    const int low = int(std::lround(d.kMin * 10));
+    const int high = int(std::lround(d.kMax * 10));
+    int tenths = low;
+    if (!d.fixed()) {
+        const int step = kStep(low, high);
+        tenths = low + step * random.below((high - low) / step + 1);
+    }
+    return {QString::fromUtf8(d.name).toLower(), !d.fixed(), tenths / 10.0};
+}
+
+// "0,0885": the constant as the formula writes it.
+QString plateConstantText()
+{
+    return formatNumber(Physics::plateConstant, 6);
 }
 
 PracticeQuestion plateCapacitanceQuestion(PracticeRandom &random)
 {
     PracticeQuestion q;
     const Plates p = plates(random);
-    const auto [material, tenths] = dielectric(random);
-    const double k = tenths / 10.0;
-    const QString kText = formatNumber(k, 6);
-    const double picofarads = plateFormula(p, k);
-    const Unit &unit = askedUnit(Quantity::Capacitance, picofarads * 1e-12, random);
-    settle(q, &unit, picofarads * 1e-12);
+    const Material material = dielectric(random);
+    const QString kText = formatNumber(material.k, 6);
+    const double picofarads = p.picofarads(material.k);
+    const double farads = picofarads * Physics::picofarad;
+    const Unit &unit = askedUnit(Quantity::Capacitance, farads, random);
+    settle(q, &unit, farads);
     // A material of one value is looked up in the table; a range needs its K.
-    const QString dielectricText = material->step
-        ? QStringLiteral("%1 (K = %2)").arg(u8(material->name), kText)
-        : u8(material->name);
+    const QString dielectricText =
+        material.range ? QStringLiteral("%1 (K = %2)").arg(material.name, kText) : material.name;
     q.text = QStringLiteral("Um capacitor tem %1, com dielétrico de %2. "
                             "Qual é a sua capacitância?")
                  .arg(p.text(), dielectricText)
         + askedIn(unit);
+    // The formula gives picofarads, written in full; another unit follows.
+    const QString inPicofarads = &unit == &pF ? q.result : shown(farads, pF, 12);
     q.solution = p.steps()
-        + QStringLiteral(
-              "K = %1; C = 0,0885 × A × K × (N - 1) / d = 0,0885 × %2 × %1 × %3 / %4 = %5")
-              .arg(kText)
+        + QStringLiteral("K = %1; C = %2 × A × K × (N − 1) / d = %2 × %3 × %1 × %4 / %5 = %6")
+              .arg(kText, plateConstantText())
               .arg(p.area())
               .arg(p.count - 1)
-              .arg(formatNumber(p.distance.cm, 6), shown(picofarads * 1e-12, pF, 4));
+              .arg(formatNumber(p.distance.cm, 6), inPicofarads);
     if (&unit != &pF)
         q.solution += QStringLiteral(" = ") + q.result;
     return q;
@@ -537,63 +717,42 @@ PracticeQuestion plateConstantQuestion(PracticeRandom &random)
 {
     PracticeQuestion q;
     const Plates p = plates(random);
-    const int tenths = dielectric(random).second;
+    const double k = dielectric(random).k;
     // The capacitance as a meter would read it, three digits; K comes from
     // that reading.
-    const double exact = plateFormula(p, tenths / 10.0) * 1e-12;
+    const double exact = p.picofarads(k) * Physics::picofarad;
     const Unit &given = naturalCapacitance(exact);
-    const double reading = shifted(rounded(shifted(exact, -given.exponent), 3), given.exponent);
-    const double picofarads = reading * 1e12;
-    const double k = picofarads * p.distance.cm / (0.0885 * p.area() * (p.count - 1));
-    settle(q, nullptr, k);
+    const double reading =
+        shifted(Physics::roundedTo(shifted(exact, -given.exponent), 3), given.exponent);
+    const double picofarads = shifted(reading, 12);
+    settle(q, nullptr,
+           picofarads * p.distance.cm / (Physics::plateConstant * p.area() * (p.count - 1)));
     const QString cText = shown(reading, given);
     q.text = QStringLiteral("Um capacitor de %1, tem capacitância de %2. "
                             "Qual é a constante dielétrica (K) do seu dielétrico?")
                  .arg(p.text(), cText)
         + QStringLiteral(" (resposta sem unidade)");
-    QString c = formatNumber(picofarads, 6);
+    const QString c = formatNumber(picofarads, 6);
     if (&given != &pF)
         q.solution = QStringLiteral("C = %1 = %2 pF; ").arg(cText, c);
     q.solution += p.steps()
-        + QStringLiteral("K = C · d / (0,0885 × A × (N - 1)) = %1 × %2 / (0,0885 × %3 × %4) = %5")
-              .arg(c, formatNumber(p.distance.cm, 6))
+        + QStringLiteral("K = C × d / (%1 × A × (N − 1)) = %2 × %3 / (%1 × %4 × %5) = %6")
+              .arg(plateConstantText(), c, formatNumber(p.distance.cm, 6))
               .arg(p.area())
               .arg(p.count - 1)
               .arg(q.result);
     return q;
 }
 
-} // namespace
-
-QString formatNumber(double value, int significant)
+const Unit *unitNamed(const QString &symbol)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("?");
-    if (value == 0)
-        return QStringLiteral("0");
-    const bool negative = value < 0;
-    const auto [digits, exponent] = figures(std::fabs(value), significant);
-    QString d = QString::number(digits);
-    QString integer, fraction;
-    if (exponent >= 0) {
-        integer = d + QString(exponent, u'0');
-    } else {
-        const int places = -exponent;
-        if (d.size() <= places)
-            d.prepend(QString(places - d.size() + 1, u'0'));
-        integer = d.left(d.size() - places);
-        fraction = d.right(places);
-        while (fraction.endsWith(u'0'))
-            fraction.chop(1);
-    }
-    for (qsizetype at = integer.size() - 3; at > 0; at -= 3)
-        integer.insert(at, u'.');
-    QString text = negative ? QStringLiteral("-") : QString();
-    text += integer;
-    if (!fraction.isEmpty())
-        text += u',' + fraction;
-    return text;
+    for (const Unit *unit : allUnits)
+        if (symbol == QLatin1String(unit->symbol))
+            return unit;
+    return nullptr;
 }
+
+} // namespace
 
 PracticeQuestion practiceQuestion(int series, int index)
 {
@@ -630,7 +789,16 @@ PracticeQuestion practiceQuestion(int series, int index)
 
 ValueVerdict judgePractice(const PracticeQuestion &question, QStringView typed)
 {
-    return judgeValue(typed, question.quantity, question.answer);
+    Asked asked;
+    asked.quantity = question.quantity;
+    asked.value = question.answer;
+    asked.unit = question.unit;
+    if (const Unit *unit = unitNamed(question.unit))
+        asked.unitName = u8(unit->name);
+    // A conversion asks for a unit: the value copied back in its own unit,
+    // or in any other, is not the answer.
+    asked.unitRequired = question.kind == PracticeKind::Conversion;
+    return judgeValue(typed, asked);
 }
 
 void PracticeRun::start(int series)

@@ -31,20 +31,24 @@ inline constexpr int lastSeries = 9999;
 
 struct PracticeQuestion {
     PracticeKind kind = PracticeKind::Charge;
-    // The question, one paragraph, ending in the unit asked: "(resposta em uC)".
+    // The question, one paragraph, ending in the unit asked: "(resposta em
+    // uC)", "em microfarads (uF)?" for a conversion.
     QString text;
     Quantity quantity = Quantity::Charge;
     QString unit;      // the unit asked, "uC" or "kpF"; empty for a plain number
     double answer = 0; // the exact result in F, C or V, from the numbers shown
-    QString result;    // the result in the unit asked: "540,5 uC"
+    QString result;    // the result in the unit asked, as the solution ends: "540,5 uC"
     // The worked solution: formula, the numbers with their units, the result.
+    // Every number in it follows from the numbers written before it, to the
+    // figures written, so that a student can follow it on a calculator.
     QString solution;
 };
 
 // Question `index` (0, 1, 2 …) of a série (firstSeries … lastSeries).
 PracticeQuestion practiceQuestion(int series, int index);
 
-// Judges a typed answer to the question.
+// Judges a typed answer to the question: by value and quantity, and on a
+// conversion also by the unit asked.
 ValueVerdict judgePractice(const PracticeQuestion &question, QStringView typed);
 
 // One student working through a série: the question in front, its tries,
@@ -91,11 +95,6 @@ private:
     int m_rightFirst = 0;
     int m_answered = 0;
 };
-
-// A number as the course writes it: decimal comma, points between thousands,
-// at most `significant` significant digits, no trailing zeros ("4.700",
-// "540,5", "0,015").
-QString formatNumber(double value, int significant = 4);
 
 // The generator behind the séries: splitmix64, small, fast and the same
 // everywhere (the standard library's distributions are not).

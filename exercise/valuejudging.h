@@ -1,11 +1,14 @@
 // Judging a typed result by its value and its unit, however the student
-// writes it: "540,5 uC", "0,5405 mC", "540.500 nC" and "0,0005405 C" are one
-// answer. The practice page uses it; the twenty questions keep comparing
-// their texts form by form (judging.h).
+// writes it: "540,5 uC", "0,5405 mC", "540 500 nC", "5,405 x 10^-4 C",
+// "Q = 540,5 microcoulombs" and "0,0005405 C" are one answer. The practice
+// page uses it; the twenty questions keep comparing their texts form by form
+// (judging.h).
 #pragma once
 
 #include <QString>
 #include <QStringView>
+
+#include <optional>
 
 namespace Capacitores::Exercise {
 
@@ -27,6 +30,12 @@ enum class Outcome : unsigned char {
     DecimalPoint,
     AmbiguousM,
     NotAnAnswer,
+    // "5.969 mC": a thousands point or a decimal slip, and the two readings
+    // disagree.
+    AmbiguousPoint,
+    // The right value in a unit other than the one asked, or a unit where a
+    // plain number is asked.
+    OtherUnit,
 };
 
 // True for the outcomes that use up one of the student's tries.
@@ -41,23 +50,45 @@ struct Reading {
     Outcome outcome = Outcome::NotAnAnswer; // Right when the text could be read
     double value = 0;                       // in F, C or V, prefix applied
     Quantity quantity = Quantity::Number;
+    // The unit as the course writes it ("uC", "kpF", "V", also for
+    // "microcoulombs"); empty for a plain number.
+    QString unit;
+    // "5.969 mC": the same text read with the point as a decimal comma,
+    // 5,969 mC, beside `value`, which reads it as 5 969 mC.
+    std::optional<double> decimalSlip;
     QString corrected; // DecimalPoint: the number with a comma
 };
 
-// Longer texts are not answers; they are turned away before being read.
+// Longer texts, once the blanks around them are gone, are not answers; they
+// are turned away before being read.
 inline constexpr qsizetype longestAnswer = 64;
 
-// Reads "540,5 uC", "4,7e-6 F", "1.000V", "22 kpF", "94,2". Outcome Right
-// means the text is a number with a known unit (or none), not that it is the
-// result asked for.
+// Reads "540,5 uC", "4,7e-6 F", "4,7 x 10^-6 F", "1.000V", "22 kpF", "94,2",
+// "C = 33,8 pF", "94,05 volts". Outcome Right means the text is a number with
+// a known unit (or none), not that it is the result asked for.
 Reading readAnswer(QStringView typed);
+
+// What a question asks for.
+struct Asked {
+    Quantity quantity = Quantity::Number;
+    double value = 0; // the result, in F, C or V
+    // The unit the question asks the result in ("uF", "kpF"), and its name
+    // for a hint ("microfarads"); empty for a plain number.
+    QString unit;
+    QString unitName;
+    // A conversion: the result counts only in `unit`.
+    bool unitRequired = false;
+};
 
 struct ValueVerdict {
     Outcome outcome;
     QString hint; // what the page says besides the verdict; empty for Right
 };
 
-// Right within 1 % of `expected` (in F, C or V) in the quantity asked.
+// Right within 1 % of the value asked, in its quantity (and in its unit
+// where one is required).
+ValueVerdict judgeValue(QStringView typed, const Asked &asked);
+// The same with any prefix welcome.
 ValueVerdict judgeValue(QStringView typed, Quantity asked, double expected);
 
 // The quantity named for the student: "uma carga, em coulombs (C)".

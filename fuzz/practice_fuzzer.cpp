@@ -6,8 +6,10 @@
 //   1  UTF-8 bytes as the answer field would hold them;
 //   2  two bytes of série and one of question number, then the answer.
 // Besides not crashing, the judge must agree with itself: blanks around an
-// answer and the case of a unit letter change nothing, a hint never counts
-// as a try, and a question's own result is always right.
+// answer, the case of a unit letter, the quantity's symbol before it and a
+// full stop after it change nothing; a hint never counts as a try; a
+// question's own result is always right, and on a conversion only in the
+// unit asked.
 #include "exercise/practice.h"
 
 #include <QString>
@@ -32,8 +34,12 @@ namespace {
 void judgeEverywhere(QStringView typed, Quantity asked, double expected)
 {
     const Reading reading = readAnswer(typed);
-    if (typed.size() > longestAnswer && reading.outcome != Outcome::NotAnAnswer)
+    // QString::trimmed takes away at least the blanks the judge does.
+    if (typed.toString().trimmed().size() > longestAnswer
+        && reading.outcome != Outcome::NotAnAnswer)
         finding("a text longer than any answer was read");
+    if (reading.decimalSlip && std::isnan(*reading.decimalSlip))
+        finding("a decimal slip was read as NaN");
     if (reading.outcome == Outcome::Right && std::isnan(reading.value))
         finding("an answer was read as NaN");
     if (reading.outcome == Outcome::DecimalPoint && !reading.corrected.contains(u','))
@@ -47,11 +53,20 @@ void judgeEverywhere(QStringView typed, Quantity asked, double expected)
         && verdict.outcome != Outcome::WrongQuantity && countsAsTry(verdict.outcome))
         finding("a hint counts as a try");
 
-    // Blanks around the answer change nothing while it stays short enough.
-    if (typed.size() + 2 <= longestAnswer) {
-        const QString padded = QLatin1Char(' ') + typed.toString() + QLatin1Char('\t');
-        if (judgeValue(padded, asked, expected).outcome != verdict.outcome)
-            finding("blanks around the answer changed the verdict");
+    // Blanks around the answer change nothing.
+    const QString padded = QLatin1Char(' ') + typed.toString() + QLatin1Char('\t');
+    if (judgeValue(padded, asked, expected).outcome != verdict.outcome)
+        finding("blanks around the answer changed the verdict");
+    // Nor do "R: " before a right answer and a full stop after it, while
+    // the text stays short enough.
+    if (verdict.outcome == Outcome::Right && typed.size() + 4 <= longestAnswer
+        && !typed.contains(u'=') && !typed.contains(u':')) {
+        const QString labelled = QStringLiteral("R: ") + typed.toString();
+        if (judgeValue(labelled, asked, expected).outcome != Outcome::Right)
+            finding("\"R: \" before a right answer changed the verdict");
+        if (!typed.toString().trimmed().endsWith(u'.')
+            && judgeValue(typed.toString() + u'.', asked, expected).outcome != Outcome::Right)
+            finding("a full stop after a right answer changed the verdict");
     }
     // Nor does the case of the unit letter.
     if (verdict.outcome == Outcome::Right && !typed.isEmpty()) {
@@ -96,6 +111,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const PracticeQuestion q = practiceQuestion(series, index);
         if (judgePractice(q, q.result).outcome != Outcome::Right)
             finding("a question's own result is judged wrong");
+        // A conversion's result is right only in the unit asked.
+        if (q.kind == PracticeKind::Conversion && q.unit != u"pF") {
+            const QString inPicofarads =
+                QString::number(q.answer * 1e12, 'f', 0) + QStringLiteral(" pF");
+            if (judgePractice(q, inPicofarads).outcome != Outcome::OtherUnit)
+                finding("a conversion took its result in another unit");
+        }
         // A number that cannot be written comes out as "?"; a question has
         // its own question mark only.
         if (q.text.count(u'?') != 1 || q.solution.contains(u'?') || q.result.contains(u'?'))

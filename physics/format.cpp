@@ -2,12 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Capacitores::Physics {
 
 namespace {
 
 const QChar minus(0x2212);
+
+// The largest power of ten a double holds exactly.
+constexpr int exactPowers = 22;
+
+// 10^exponent for 0 <= exponent <= 22, by repeated multiplication: every
+// product is exact, so every build gets the same value.
+double powerOfTen(int exponent)
+{
+    double p = 1.0;
+    for (int i = 0; i < exponent; ++i)
+        p *= 10.0;
+    return p;
+}
 
 QString symbol(Prefix prefix)
 {
@@ -23,93 +37,134 @@ QString symbol(Prefix prefix)
     return {};
 }
 
-// Rounds to `significant` figures, so that 999,96 becomes 1000 before a
-// prefix is chosen for it.
-double roundSignificant(double value, int significant)
+// A positive finite value as digits × 10^exponent, the digits exactly
+// `significant` figures long. Up to 15 figures the scaled value is below
+// 2^53, where a double still holds a tenth of a unit: the digits are the
+// value's own, rounded.
+// log10 only guesses the magnitude; the digits themselves settle it, so a
+// library that rounds log10 differently gets the same figures.
+std::pair<long long, int> figures(double v, int significant)
 {
-    if (value == 0 || !std::isfinite(value))
-        return value;
-    const int magnitude = int(std::floor(std::log10(std::abs(value))));
-    const double scale = std::pow(10.0, significant - 1 - magnitude);
-    return std::round(value * scale) / scale;
+    const double low = powerOfTen(significant - 1);
+    const double high = powerOfTen(significant);
+    int magnitude = int(std::floor(std::log10(v)));
+    double scaled = timesPowerOfTen(v, significant - 1 - magnitude);
+    // Two corrections at most: log10 is off by one at worst, and rounding
+    // 9,9996 up to 10,00 moves the value into the next decade once.
+    for (int i = 0; i < 3; ++i) {
+        if (std::round(scaled) >= high)
+            ++magnitude;
+        else if (std::round(scaled) < low)
+            --magnitude;
+        else
+            break;
+        scaled = timesPowerOfTen(v, significant - 1 - magnitude);
+    }
+    return {std::llround(scaled), magnitude - (significant - 1)};
 }
 
 // "1234567" -> "1.234.567"
-QString groupThousands(const QString &digits)
+QString groupThousands(QString digits)
 {
-    QString grouped;
-    const qsizetype n = digits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            grouped += QLatin1Char('.');
-        grouped += digits.at(i);
-    }
-    return grouped;
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, u'.');
+    return digits;
 }
 
-QString withDecimals(double value, int decimals)
+// digits × 10^exponent written out: the fraction has at least `places`
+// digits, and where `trim` is set its trailing zeros go.
+QString written(bool negative, long long digits, int exponent, int places, bool trim)
 {
-    // Formatted in the C locale, then written the course's way.
-    QString text = QString::number(std::abs(value), 'f', decimals);
-    const qsizetype dot = text.indexOf(QLatin1Char('.'));
-    QString whole = dot < 0 ? text : text.left(dot);
-    QString fraction = dot < 0 ? QString() : text.mid(dot + 1);
-    QString result = groupThousands(whole);
+    QString d = QString::number(digits);
+    QString integer, fraction;
+    if (exponent >= 0) {
+        integer = d + QString(exponent, u'0');
+    } else {
+        const int shown = -exponent;
+        if (d.size() <= shown)
+            d.prepend(QString(shown - d.size() + 1, u'0'));
+        integer = d.left(d.size() - shown);
+        fraction = d.right(shown);
+    }
+    if (fraction.size() < places)
+        fraction += QString(places - fraction.size(), u'0');
+    if (trim) {
+        while (fraction.endsWith(u'0'))
+            fraction.chop(1);
+    }
+    QString text = groupThousands(integer);
     if (!fraction.isEmpty())
-        result += QLatin1Char(',') + fraction;
+        text += u',' + fraction;
     // No "−0": a negative value that rounds to nothing is nothing.
-    const bool nonZero = std::any_of(result.cbegin(), result.cend(), [](QChar c) {
-        return c >= QLatin1Char('1') && c <= QLatin1Char('9');
-    });
-    if (value < 0 && nonZero)
-        result.prepend(minus);
-    return result;
+    if (negative && digits != 0)
+        text.prepend(minus);
+    return text;
 }
 
 } // namespace
 
-QString formatFixed(double value, int decimals)
+double timesPowerOfTen(double value, int exponent)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("?");
-    return withDecimals(value, decimals);
-}
-
-QString formatNumber(double value, int significant)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("?");
-    const double rounded = roundSignificant(value, significant);
-    if (rounded == 0)
-        return QStringLiteral("0");
-    const int magnitude = int(std::floor(std::log10(std::abs(rounded))));
-    const int decimals = std::max(0, significant - 1 - magnitude);
-    QString text = withDecimals(rounded, decimals);
-    if (text.contains(QLatin1Char(','))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char(',')))
-            text.chop(1);
+    while (exponent > exactPowers) {
+        value *= powerOfTen(exactPowers);
+        exponent -= exactPowers;
     }
-    return text;
+    while (exponent < -exactPowers) {
+        value /= powerOfTen(exactPowers);
+        exponent += exactPowers;
+    }
+    return exponent >= 0 ? value * powerOfTen(exponent) : value / powerOfTen(-exponent);
 }
 
-QString formatIn(double value, const QString &unit, Prefix prefix)
+double roundedTo(double value, Significant significant)
 {
-    const double scaled = value / std::pow(10.0, int(prefix));
-    return formatNumber(scaled) + QLatin1Char(' ') + symbol(prefix) + unit;
+    if (value == 0 || !std::isfinite(value))
+        return value;
+    const auto [digits, exponent] = figures(std::fabs(value), significant.figures());
+    return std::copysign(timesPowerOfTen(double(digits), exponent), value);
+}
+
+QString formatNumber(double value, Significant significant)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("?");
+    if (value == 0)
+        return QStringLiteral("0");
+    const auto [digits, exponent] = figures(std::fabs(value), significant.figures());
+    return written(value < 0, digits, exponent, 0, true);
+}
+
+QString formatFixed(double value, Decimals decimals)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("?");
+    const int places = decimals.places();
+    const double scaled = timesPowerOfTen(std::fabs(value), places);
+    // Below 10^15 the units of the last decimal are counted exactly; above,
+    // the value holds no more figures than Significant::most anyway.
+    if (scaled < powerOfTen(Significant::most))
+        return written(value < 0, std::llround(scaled), -places, places, false);
+    const auto [digits, exponent] = figures(std::fabs(value), Significant::most);
+    return written(value < 0, digits, exponent, places, false);
+}
+
+QString formatIn(double value, const QString &unit, Prefix prefix, Significant significant)
+{
+    return formatNumber(timesPowerOfTen(value, -int(prefix)), significant) + QLatin1Char(' ')
+        + symbol(prefix) + unit;
 }
 
 QString formatQuantity(double value, const QString &unit, Prefix smallest, Prefix largest)
 {
     if (!std::isfinite(value))
         return QStringLiteral("? ") + unit;
-    const double rounded = roundSignificant(value, 4);
+    // Rounded first, so that 999,96 pF becomes 1 nF before a prefix is chosen.
+    const double rounded = roundedTo(value, 4);
     if (rounded == 0) {
         const Prefix zero = int(smallest) <= 0 && int(largest) >= 0 ? Prefix::None : largest;
         return QStringLiteral("0 ") + symbol(zero) + unit;
     }
-    const int magnitude = int(std::floor(std::log10(std::abs(rounded))));
+    const int magnitude = figures(std::fabs(rounded), 4).second + 3;
     int exponent = magnitude >= 0 ? magnitude / 3 * 3 : -((-magnitude + 2) / 3 * 3);
     exponent = std::clamp(exponent, int(smallest), int(largest));
     return formatIn(rounded, unit, Prefix(exponent));

@@ -9,7 +9,9 @@ double plateCapacitancePf(double k, double areaCm2, int plates, double distanceC
 {
     if (plates < 2 || !(distanceCm > 0) || !(k > 0) || !(areaCm2 > 0))
         return 0;
-    return plateConstant * k * areaCm2 * (plates - 1) / distanceCm;
+    // In the order the course writes it, 0,0885 × A × K × (N − 1) / d, so
+    // that the practice's solutions and the laboratory round alike.
+    return plateConstant * areaCm2 * k * (plates - 1) / distanceCm;
 }
 
 double charge(double farads, double volts)

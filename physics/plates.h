@@ -48,7 +48,7 @@ inline constexpr auto dielectricNames = [] {
 // The "constante eletrônica" of the formula: ε0 in pF/cm, rounded as taught.
 inline constexpr double plateConstant = 0.0885;
 
-// C = 0,0885 · K · A · (N − 1) / d, in pF, with A in cm² and d in cm.
+// C = 0,0885 · A · K · (N − 1) / d, in pF, with A in cm² and d in cm.
 // Fewer than two plates, or no gap, hold no charge: 0 rather than a
 // division by zero.
 double plateCapacitancePf(double k, double areaCm2, int plates, double distanceCm);

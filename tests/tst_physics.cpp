@@ -36,6 +36,8 @@ private Q_SLOTS:
     void e12();
     void formatting_data();
     void formatting();
+    void roundedAsWritten_data();
+    void roundedAsWritten();
 };
 
 void PhysicsTest::dielectricTable()
@@ -312,6 +314,29 @@ void PhysicsTest::formatting_data()
     row("fixed thousands", formatFixed(1234.5, 1), "1.234,5");
     row("not a number", formatNumber(std::nan("")), "?");
     row("infinite", formatQuantity(INFINITY, "V"), "? V");
+    // The same writer serves the practice questions and their solutions.
+    row("decimal comma", formatNumber(540.5), "540,5");
+    row("small", formatNumber(0.015), "0,015");
+    row("rounded", formatNumber(0.00054049), "0,0005405");
+    row("rounds up a decade", formatNumber(99999.6), "100.000");
+    row("no trailing zeros", formatNumber(9.9996), "10");
+    row("negative", formatNumber(-2.5), "−2,5");
+    row("six figures", formatNumber(4.7e-6 * 1e9, 6), "4.700");
+    row("a million million", formatNumber(1e12, 15), "1.000.000.000.000");
+    // Every precision the compiler lets through is written in full.
+    row("fifteen figures", formatNumber(2.0 / 3, 15), "0,666666666666667");
+    row("fifteen figures, large", formatNumber(123456789012345678.0, 15),
+        "123.456.789.012.346.000");
+    row("one figure", formatNumber(0.96, 1), "1");
+    row("far below one", formatNumber(1.5e-30, 2), "0,0000000000000000000000000000015");
+    row("far above one", formatNumber(2.5e25, 2), "25.000.000.000.000.000.000.000.000");
+    row("smallest double", formatNumber(4.9406564584124654e-324, 3).right(7), "0000494");
+    row("largest double", formatNumber(1.7976931348623157e308, 3).left(9), "180.000.0");
+    row("fixed, fifteen decimals", formatFixed(0.5, 15), "0,500000000000000");
+    row("fixed, beyond the figures", formatFixed(1e20, 2), "100.000.000.000.000.000.000,00");
+    row("fixed, negative", formatFixed(-0.125, 1), "−0,1");
+    row("fixed, negative nothing", formatFixed(-0.001, 2), "0,00");
+    row("in a prefix, more figures", formatIn(5097.6e-12, "F", Prefix::Pico, 12), "5.097,6 pF");
 }
 
 void PhysicsTest::formatting()
@@ -319,6 +344,26 @@ void PhysicsTest::formatting()
     QFETCH(QString, got);
     QFETCH(QString, expected);
     QCOMPARE(got, expected);
+}
+
+void PhysicsTest::roundedAsWritten_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("a sum of reciprocals") << 0.13195 << QStringLiteral("0,132");
+    QTest::newRow("rounds up a decade") << 9.9996 << QStringLiteral("10");
+    QTest::newRow("picofarads") << 33.7886e-12 << QStringLiteral("0,00000000003379");
+    QTest::newRow("negative") << -2.64303 << QStringLiteral("−2,643");
+}
+
+void PhysicsTest::roundedAsWritten()
+{
+    // A calculation goes on from the number as written, four figures here.
+    QFETCH(double, value);
+    QFETCH(QString, written);
+    const double rounded = roundedTo(value, 4);
+    QCOMPARE(formatNumber(rounded), written);
+    QCOMPARE(roundedTo(rounded, 4), rounded);
 }
 
 QTEST_APPLESS_MAIN(PhysicsTest)

@@ -6,6 +6,7 @@
 #include "look.h"
 #include "page.h"
 #include "pages/pages.h"
+#include "physics/format.h"
 #include "practicepage.h"
 
 #include <QAbstractButton>
@@ -77,7 +78,7 @@ private:
     QString wrongAnswer() const
     {
         const QString number = current().result.section(u' ', 0, 0);
-        return (Exercise::formatNumber(Exercise::readAnswer(number).value * 3, 4) + u' '
+        return (Physics::formatNumber(Exercise::readAnswer(number).value * 3, 4) + u' '
                 + current().unit)
             .trimmed();
     }
@@ -160,6 +161,9 @@ private Q_SLOTS:
         QTest::newRow("no unit") << QStringLiteral("33,79") << QStringLiteral("Falta a unidade");
         QTest::newRow("decimal point") << QStringLiteral("33.79 pF")
                                        << QStringLiteral("Use vírgula nas casas decimais: 33,79");
+        QTest::newRow("point or comma")
+            << QStringLiteral("33.790 pF")
+            << QStringLiteral("Use vírgula nas casas decimais e ponto só para milhares");
         QTest::newRow("capital M")
             << QStringLiteral("33,79 MF")
             << QStringLiteral("\"M\" é mili ou mega? Para mili, use m minúsculo");

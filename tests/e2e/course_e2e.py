@@ -602,7 +602,7 @@ def practice(course, source_dir):
     check(enabled(answer), "a hint locked the answer field")
     type_into(answer, "the answer field", "33,79 pF")
     wait_for(lambda: named("CORRETO!!!"), "\"CORRETO!!!\" after Enter")
-    wait_for(lambda: named("Solução: Em pF: 1/CT = "), "the worked solution, read aloud")
+    wait_for(lambda: named("Solução: Em nF: C3 = 330 pF = 0,33 nF"), "the worked solution, read aloud")
     check(text_of(field("Certas de primeira, das respondidas")) == "1 de 1", "the tally should say 1 de 1")
     check(not enabled(answer), "the answer field is still open after a right answer")
     print("Enter judged série 1's first question; the hint, the verdict and the solution were read")
