@@ -164,8 +164,6 @@ QWidget *Builder::add(const Control &c)
         applyFont(panel, c.font, pageFont);
         panel->setCaption(text(c.text));
         panel->setGeometry(c.x, c.y, c.w, c.h);
-        if (c.fill)
-            m_page.addFillPanel(panel);
         widget = panel;
         break;
     }
@@ -252,6 +250,11 @@ QWidget *Builder::add(const Control &c)
     }
 
     widget->setObjectName(QLatin1String(c.name));
+    // Controls the builder gives a font keep it through every layout; the
+    // others write in their holder's.
+    const bool ownFont = c.kind != Kind::Picture && c.kind != Kind::Slider && c.kind != Kind::List
+        && c.kind != Kind::Option && c.kind != Kind::Drawing;
+    m_page.place(widget, c, ownFont ? (c.font.isSet() ? c.font : pageFont) : Font{});
     widget->setAccessibleName(accessibleNameOf(c));
     if (c.tab > 0) {
         widget->setFocusPolicy(Qt::StrongFocus);

@@ -9,8 +9,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QImageReader>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
+
+#include <utility>
 
 namespace Capacitores {
 
@@ -90,15 +94,31 @@ Course::Course(quint32 seed)
     : m_answers(questionKinds())
     , m_random(seed)
 {
+    // One picture at a time, the one asked for first: the machine's other
+    // core stays with the student's clicks.
+    m_painters.setMaxThreadCount(1);
+    // The keys that size the course work on every page.
+    qApp->installEventFilter(this);
     // Only the main page exists from the start; the others are made, and
     // their controls built, when first needed or all together right after
     // the main page is on screen.
     m_pages[0] = createPage(*pageTable[0], *this);
     connect(m_pages[0].get(), &Page::closed, this, &Course::finished);
+    // The page the student brings to the front, however: the one on top.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+        for (const auto &page : m_pages) {
+            if (page && page->windowHandle() == window) {
+                std::erase(m_order, page.get());
+                m_order.push_back(page.get());
+            }
+        }
+    });
 }
 
 Course::~Course()
 {
+    m_painters.clear();
+    m_painters.waitForDone();
     // Later pages first, the main window last.
     for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it)
         it->reset();
@@ -109,8 +129,12 @@ Page *Course::buildPage(int number)
     if (number < 1 || number > pageCount)
         qFatal("There is no page Form%d", number);
     std::unique_ptr<Page> &slot = m_pages[size_t(number - 1)];
-    if (!slot)
+    if (!slot) {
         slot = createPage(*pageTable[number - 1], *this);
+        if (number > 1)
+            connect(slot.get(), &Page::closed, this,
+                    [this, page = slot.get()] { pageClosed(page); });
+    }
     Page *page = slot.get();
     if (!page->isBuilt()) {
         page->build();
@@ -119,8 +143,12 @@ Page *Course::buildPage(int number)
     return page;
 }
 
-void Course::start()
+void Course::start(bool fullScreen)
 {
+    if (fullScreen) {
+        m_view.fullScreen = true;
+        m_pages[0]->present(m_view);
+    }
     // The main page's window is shown at once and its controls are built
     // when it is first exposed, just before its first frame is drawn: the
     // first text measured starts the font system and the photograph must be
@@ -142,6 +170,8 @@ bool Course::eventFilter(QObject *watched, QEvent *event)
     Page *mainPage = m_pages[0].get();
     if (!mainPage)
         return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress && takeKey(watched, static_cast<QKeyEvent *>(event)))
+        return true;
     if (watched == mainPage->windowHandle() && event->type() == QEvent::Expose) {
         watched->removeEventFilter(this);
         buildPage(1);
@@ -161,11 +191,60 @@ void Course::buildAll()
 void Course::show(int number)
 {
     Page *target = buildPage(number);
+    // On the screen of the page in front, at the course's size.
+    View view = m_view;
+    if (const Page *from = front(); from && from->windowHandle())
+        view.screen = from->windowHandle()->screen();
+    target->present(view);
+    std::erase(m_covered, target);
+    std::erase(m_order, target);
+    m_order.push_back(target);
     if (target->isVisible() && target->isActiveWindow())
         return;
     target->show();
     target->raise();
     target->activateWindow();
+    if (m_view.fullScreen)
+        coverBeneath(target);
+}
+
+void Course::coverBeneath(Page *top)
+{
+    for (Page *page : m_order) {
+        if (page != top && page->isVisible()) {
+            page->putAway();
+            m_covered.push_back(page);
+        }
+    }
+}
+
+void Course::uncover()
+{
+    // Back as they were stacked, the page in front on top again.
+    Page *top = front();
+    const std::vector<Page *> covered = std::exchange(m_covered, {});
+    for (Page *page : covered) {
+        page->present(m_view);
+        page->show();
+    }
+    if (top && top->isVisible()) {
+        top->raise();
+        top->activateWindow();
+    }
+}
+
+void Course::pageClosed(Page *page)
+{
+    // The page beneath comes back in its place.
+    if (!m_view.fullScreen || m_covered.empty() || front() != page)
+        return;
+    Page *beneath = m_covered.back();
+    m_covered.pop_back();
+    std::erase(m_order, page);
+    beneath->present(m_view);
+    beneath->show();
+    beneath->raise();
+    beneath->activateWindow();
 }
 
 QPixmap Course::picture(const char *asset)
@@ -207,6 +286,176 @@ QPixmap Course::picture(const char *asset, qreal scale)
     const QPixmap pixmap = QPixmap::fromImage(Art::drawn(asset, scale, qApp->devicePixelRatio()));
     m_scaledPictures.insert(key, pixmap);
     return pixmap;
+}
+
+QPixmap Course::pictureSoon(const char *asset, qreal scale)
+{
+    if (qFuzzyCompare(scale, 1.0))
+        return picture(asset);
+    if (!qFuzzyCompare(scale, m_scaledPicturesScale)) {
+        // Pictures of another scale, drawn or still to be, are of no more use.
+        m_painters.clear();
+        m_scaledPictures.clear();
+        m_drawing.clear();
+        m_scaledPicturesScale = scale;
+    }
+    const QByteArray key(asset);
+    if (auto found = m_scaledPictures.constFind(key); found != m_scaledPictures.constEnd())
+        return *found;
+    if (!m_drawing.contains(key)) {
+        m_drawing.insert(key);
+        const qreal ratio = qApp->devicePixelRatio();
+        m_painters.start([this, key, scale, ratio] {
+            const QImage image = Art::drawn(key.constData(), scale, ratio);
+            QMetaObject::invokeMethod(this, [this, key, scale, image] {
+                // A picture of a scale since left behind is not kept.
+                if (!qFuzzyCompare(scale, m_scaledPicturesScale) || !m_drawing.remove(key))
+                    return;
+                m_scaledPictures.insert(key, QPixmap::fromImage(image));
+                Q_EMIT pictureReady(key, scale);
+            });
+        });
+    }
+    // Meanwhile, the picture of 100 % at the size it will have.
+    QPixmap stand = picture(asset);
+    const QSize size = Art::scaled(Art::naturalSize(asset), scale) * qApp->devicePixelRatio();
+    stand = stand.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    stand.setDevicePixelRatio(qApp->devicePixelRatio());
+    return stand;
+}
+
+void Course::settlePictures()
+{
+    m_painters.waitForDone();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+Page *Course::front() const
+{
+    if (auto *page = qobject_cast<Page *>(QApplication::activeWindow()))
+        return page;
+    return m_pages[0].get();
+}
+
+void Course::setView(const View &view)
+{
+    m_view = view;
+    // The pages in sight take the new size at once; the others when shown.
+    Page *top = front();
+    QScreen *screen = top && top->windowHandle() ? top->windowHandle()->screen() : nullptr;
+    View here = m_view;
+    here.screen = screen;
+    if (m_view.fullScreen && top) {
+        top->present(here);
+        coverBeneath(top);
+        return;
+    }
+    for (const auto &page : m_pages)
+        if (page && page->isVisible())
+            page->present(here);
+    uncover();
+}
+
+void Course::zoomIn()
+{
+    // The next zoom whose window still fits the screen's free area.
+    const Page *page = front();
+    const QScreen *screen = page && page->windowHandle() ? page->windowHandle()->screen()
+                                                         : QGuiApplication::primaryScreen();
+    if (!screen || m_view.fullScreen)
+        return;
+    const QSize frame =
+        page && page->isVisible() ? page->frameGeometry().size() - page->size() : QSize(8, 27);
+    for (qreal zoom : zooms) {
+        if (zoom <= m_view.zoom + 0.01)
+            continue;
+        const QSize outer = page->designSize(zoom) + frame;
+        if (outer.width() > screen->availableGeometry().width()
+            || outer.height() > screen->availableGeometry().height())
+            return;
+        View view = m_view;
+        view.zoom = zoom;
+        setView(view);
+        return;
+    }
+}
+
+void Course::zoomOut()
+{
+    if (m_view.fullScreen)
+        return;
+    for (auto zoom = std::rbegin(zooms); zoom != std::rend(zooms); ++zoom) {
+        if (*zoom < m_view.zoom - 0.01) {
+            View view = m_view;
+            view.zoom = *zoom;
+            setView(view);
+            return;
+        }
+    }
+}
+
+void Course::resetZoom()
+{
+    if (m_view.fullScreen || qFuzzyCompare(m_view.zoom, 1.0))
+        return;
+    View view = m_view;
+    view.zoom = 1;
+    setView(view);
+}
+
+void Course::setFullScreen(bool fullScreen)
+{
+    if (fullScreen == m_view.fullScreen)
+        return;
+    View view = m_view;
+    view.fullScreen = fullScreen;
+    setView(view);
+}
+
+bool Course::takeKey(QObject *watched, QKeyEvent *key)
+{
+    // Only keys meant for a page of the course: a dialog or a list's popup
+    // keeps its own Esc.
+    const auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || !qobject_cast<const Page *>(widget->window()))
+        return false;
+    const Qt::KeyboardModifiers mods =
+        key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    const bool control = mods & Qt::ControlModifier;
+    switch (key->key()) {
+    case Qt::Key_F11:
+        if (mods)
+            return false;
+        setFullScreen(!m_view.fullScreen);
+        return true;
+    case Qt::Key_F:
+        if (mods != (Qt::ControlModifier | Qt::ShiftModifier))
+            return false;
+        setFullScreen(!m_view.fullScreen);
+        return true;
+    case Qt::Key_Escape:
+        if (mods || !m_view.fullScreen)
+            return false;
+        setFullScreen(false);
+        return true;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        if (!control)
+            return false;
+        zoomIn();
+        return true;
+    case Qt::Key_Minus:
+        if (!control)
+            return false;
+        zoomOut();
+        return true;
+    case Qt::Key_0:
+        if (!control)
+            return false;
+        resetZoom();
+        return true;
+    default: return false;
+    }
 }
 
 void Course::connectRoutes(int from)

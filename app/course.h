@@ -4,12 +4,15 @@
 
 #include "../exercise/counter.h"
 #include "../exercise/resultsheet.h"
+#include "page.h"
 #include "pagedef.h"
 
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
 #include <QRandomGenerator>
+#include <QSet>
+#include <QThreadPool>
 
 #include <array>
 #include <memory>
@@ -39,8 +42,8 @@ public:
     // Shows a page: visible, in front and active, with the page that was
     // clicked left open beneath it.
     void show(int number);
-    // Shows the main page, then builds the others.
-    void start();
+    // Shows the main page, then builds the others; full screen if asked.
+    void start(bool fullScreen = false);
     // Builds every page not built yet.
     void buildAll();
 
@@ -66,6 +69,25 @@ public:
     // another scale lets go of them (controls still showing them keep their
     // copy).
     QPixmap picture(const char *asset, qreal scale);
+    // The same, without waiting for it: the picture for `scale` where it is
+    // drawn already; otherwise the one of 100 % enlarged to its size, while
+    // the sharp one is drawn in the background, after which pictureReady()
+    // says so.
+    QPixmap pictureSoon(const char *asset, qreal scale);
+    // Waits for the pictures being drawn in the background and hands them
+    // to their pages (for the gallery, the tests and the benchmarks).
+    void settlePictures();
+
+    // The size of the course, which every page takes when it is shown: a
+    // zoom in a window, or full screen. The keys F11 and Ctrl+Shift+F (full
+    // screen and back), Esc (out of it), Ctrl++ or Ctrl+= and Ctrl+− (the
+    // next zoom) and Ctrl+0 (100 %) change it from any page.
+    const View &view() const { return m_view; }
+    static constexpr qreal zooms[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+    void setFullScreen(bool fullScreen);
 
     // The page definitions in catalogue order.
     static std::span<const PageDef *const> catalogue();
@@ -76,9 +98,22 @@ protected:
 Q_SIGNALS:
     // The main page was closed: the program ends.
     void finished();
+    // The sharp picture for `scale` that pictureSoon() promised is drawn.
+    void pictureReady(const QByteArray &asset, qreal scale);
 
 private:
     void connectRoutes(int from);
+    void setView(const View &view);
+    bool takeKey(QObject *watched, QKeyEvent *key);
+    // In full screen only the page in front is seen: those beneath are put
+    // out of sight, which spares the memory of their screen-sized windows,
+    // and come back as they were when full screen ends or the page in front
+    // is closed.
+    void coverBeneath(Page *front);
+    void uncover();
+    void pageClosed(Page *page);
+    // The page in front, or the main page.
+    Page *front() const;
 
     Exercise::Counter m_acertos;
     Exercise::AnswerBook m_answers;
@@ -86,7 +121,14 @@ private:
     QHash<QByteArray, QPixmap> m_pictures;
     QHash<QByteArray, QPixmap> m_scaledPictures;
     qreal m_scaledPicturesScale = 1.0;
+    QSet<QByteArray> m_drawing; // pictures of that scale drawn in the background now
+    View m_view;
+    std::vector<Page *> m_order;   // pages in the order they last came to the front
+    std::vector<Page *> m_covered; // put out of sight under a full-screen page, lowest first
     std::array<std::unique_ptr<Page>, pageCount> m_pages;
+    // Draws zoomed pictures away from the pages; waited for before the
+    // course goes. Last, so that it goes first.
+    QThreadPool m_painters;
 };
 
 } // namespace Capacitores

@@ -126,19 +126,28 @@ LabDrawing::LabDrawing(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void LabDrawing::setScale(qreal scale)
+{
+    if (qFuzzyCompare(scale, m_scale))
+        return;
+    m_scale = scale;
+    update();
+}
+
 QRectF LabDrawing::room() const
 {
     // Inside the two-pixel frame drawn two pixels in from the edge.
-    return QRectF(rect()).adjusted(4, 4, -4, -4);
+    return QRectF(QPointF(), QSizeF(size()) / m_scale).adjusted(4, 4, -4, -4);
 }
 
 void LabDrawing::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    painter.scale(m_scale, m_scale);
     painter.setPen(QPen(frameColour(), 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+    painter.drawRect(room().adjusted(-2, -2, 2, 2));
     painter.setRenderHint(QPainter::Antialiasing);
     m_textBoxes.clear();
     paintFigure(painter, room());
@@ -150,6 +159,7 @@ QImage LabDrawing::figure(qreal devicePixelRatio) const
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    painter.scale(m_scale, m_scale);
     painter.setRenderHint(QPainter::Antialiasing);
     m_textBoxes.clear();
     paintFigure(painter, room());

@@ -21,7 +21,12 @@ class LabDrawing : public QWidget
 public:
     explicit LabDrawing(QWidget *parent = nullptr);
 
-    // The room inside the frame, where the figure is painted.
+    // The scale of the page the drawing is laid out on: it paints its figure
+    // of 100 % that many times larger, sharp at any size.
+    qreal scale() const { return m_scale; }
+    void setScale(qreal scale);
+    // The room inside the frame, where the figure is painted, in the
+    // figure's own units (those of 100 %).
     QRectF room() const;
     // The box each text of the last paint took.
     const QList<QRectF> &textBoxes() const { return m_textBoxes; }
@@ -42,6 +47,7 @@ protected:
 
 private:
     mutable QList<QRectF> m_textBoxes;
+    qreal m_scale = 1;
 };
 
 // A plate capacitor seen obliquely, its plates stacked with the dielectric

@@ -2,9 +2,14 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+
+#include <memory>
 
 namespace Capacitores {
 
@@ -46,6 +51,16 @@ QFont qfont(Font font)
     return f;
 }
 
+QFont qfont(Font font, qreal scale, qreal dpi)
+{
+    QFont f = qfont(font);
+    // Whole pixels would make a line grow faster or slower than its page:
+    // the size in points the device turns into exactly px × scale pixels.
+    if (!qFuzzyCompare(scale, 1.0) && dpi > 0)
+        f.setPointSizeF((font.px > 0 ? font.px : 11) * scale * 72 / dpi);
+    return f;
+}
+
 int lineHeight(int px)
 {
     // Line heights of the face at 96 dpi, as the pages were laid out.
@@ -65,12 +80,87 @@ bool hasCourseFace()
     return QFontDatabase::families().contains(QString::fromLatin1(family));
 }
 
+namespace {
+
+// The scale of the page a control stands on; 1 outside a page.
+qreal scaleOf(const QWidget *widget)
+{
+    if (!widget)
+        return 1;
+    const QVariant scale = widget->window()->property(scaleProperty);
+    return scale.isValid() ? scale.toReal() : 1;
+}
+
+// The classic style, with the parts it draws at fixed pixel sizes drawn at
+// the page's scale. At 100 % it is the classic style, pixel for pixel.
+class ZoomStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_SliderLength:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_RadioButtonLabelSpacing:
+        case PM_CheckBoxLabelSpacing: return qRound(size * scaleOf(widget));
+        default: return size;
+        }
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        const qreal scale = scaleOf(widget);
+        // The circle and the box are drawn pixel by pixel at their size of
+        // 100 %: drawn so, magnified.
+        if ((element == PE_IndicatorRadioButton || element == PE_IndicatorCheckBox)
+            && !qFuzzyCompare(scale, 1.0)) {
+            auto small = std::make_unique<QStyleOption>(*option);
+            small->rect = QRect(QPoint(), (QSizeF(option->rect.size()) / scale).toSize());
+            painter->save();
+            painter->translate(option->rect.topLeft());
+            painter->scale(scale, scale);
+            QProxyStyle::drawPrimitive(element, small.get(), painter, widget);
+            painter->restore();
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                         const QWidget *widget) const override
+    {
+        const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        const qreal scale = scaleOf(widget);
+        if (control != CC_ComboBox || qFuzzyCompare(scale, 1.0))
+            return rect;
+        // The list's arrow button takes its width at the scale, the text the
+        // rest.
+        const QRect arrow = QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget);
+        const int grown = qRound(arrow.width() * scale) - arrow.width();
+        if (part == SC_ComboBoxArrow)
+            return rect.adjusted(-grown, 0, 0, 0);
+        if (part == SC_ComboBoxEditField)
+            return rect.adjusted(0, 0, -grown, 0);
+        return rect;
+    }
+};
+
+} // namespace
+
 void apply(QApplication &app)
 {
     // The classic bevelled style matches the raised buttons and panels the
     // pages are drawn with, on every platform.
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
-        app.setStyle(style);
+        app.setStyle(new ZoomStyle(style));
 
     QPalette palette = app.style()->standardPalette();
     palette.setColor(QPalette::Button, QColor(212, 208, 200));

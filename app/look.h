@@ -79,6 +79,9 @@ inline constexpr const char *family = "Liberation Sans";
 inline constexpr int boldStretch = 110;
 
 QFont qfont(Font font);
+// The font at `scale` on a device of `dpi` logical dots per inch (the
+// widget's): px × scale pixels high, fractions included.
+QFont qfont(Font font, qreal scale, qreal dpi);
 // Height of a one-line label in the given pixel size (13 for 11 px text, …).
 int lineHeight(int px);
 // True when the course's face is installed; otherwise the nearest sans-serif
@@ -86,7 +89,12 @@ int lineHeight(int px);
 bool hasCourseFace();
 
 // Style, palette and font shared by the program, its gallery and its tests.
+// The style draws the toolkit's own parts of a control (a slider's handle, an
+// option's circle, a list's arrow) at the scale of the page that holds it.
 void apply(QApplication &app);
+
+// The property a page carries its scale in (1 at 100 %), for the style.
+inline constexpr const char *scaleProperty = "capacitoresScale";
 } // namespace Look
 
 } // namespace Capacitores

@@ -2,21 +2,65 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char *help =
+    "Usage: capacitores [--fullscreen]\n"
+    "A course on capacitors, in Brazilian Portuguese.\n"
+    "\n"
+    "Options:\n"
+    "  --fullscreen        Start in full screen, each page scaled to fill the screen\n"
+    "                      (for a classroom projector).\n"
+    "  -h, --help          Show this help and end.\n"
+    "\n"
+    "Keys, on every page:\n"
+    "  F11, Ctrl+Shift+F   Full screen and back; Esc leaves it.\n"
+    "  Ctrl++, Ctrl+=      The next zoom of the window: 125, 150, 175, 200, 250, 300 %.\n"
+    "  Ctrl+-              The zoom before.\n"
+    "  Ctrl+0              Back to 100 %.\n";
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // Help needs no display: it is answered before the toolkit starts.
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "-h") || !std::strcmp(argv[i], "--help")) {
+            std::fputs(help, stdout);
+            return 0;
+        }
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("capacitores"));
     // No display name: the toolkit would append it to every page's caption.
     QApplication::setDesktopFileName(QStringLiteral("capacitores"));
-    Capacitores::Look::apply(app);
 
+    // What the toolkit left of the command line: the course's one option, and
+    // nothing else.
+    QCommandLineParser parser;
+    const QCommandLineOption fullScreen(QStringLiteral("fullscreen"));
+    parser.addOption(fullScreen);
+    if (!parser.parse(QApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
+        const QString what = parser.errorText().isEmpty()
+            ? QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first())
+            : parser.errorText();
+        std::fprintf(stderr, "capacitores: %s\nTry 'capacitores --help'.\n", qPrintable(what));
+        return 2;
+    }
+
+    Capacitores::Look::apply(app);
     Capacitores::Course course;
     QApplication::setWindowIcon(QIcon(course.picture("icons/capacitores")));
     // Closing the main page ends the program whatever else is open.
     QObject::connect(&course, &Capacitores::Course::finished, &app, &QApplication::quit);
     QApplication::setQuitOnLastWindowClosed(false);
-    course.start();
+    course.start(parser.isSet(fullScreen));
     return QApplication::exec();
 }

@@ -1,12 +1,16 @@
 #include "page.h"
 
+#include "art.h"
 #include "associationlab.h"
 #include "builder.h"
 #include "charginglab.h"
 #include "choicepage.h"
 #include "course.h"
+#include "glyphbutton.h"
+#include "labdrawings.h"
 #include "platelab.h"
 #include "practicepage.h"
+#include "radiogroup.h"
 #include "resultpage.h"
 #include "theorypage.h"
 #include "topicpage.h"
@@ -18,6 +22,9 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace Capacitores {
 
@@ -55,6 +62,16 @@ void Page::build()
     builder.addAll(m_definition.page.controls.rows());
     buildAfter(builder);
     builder.finish();
+    // A page made while the course is zoomed takes the course's size.
+    if (!qFuzzyCompare(m_scale, 1.0) || !m_origin.isNull() || m_fullScreen)
+        layOut(m_scale, m_origin, m_fullScreen);
+    connect(&m_course, &Course::pictureReady, this, [this](const QByteArray &asset, qreal scale) {
+        if (!qFuzzyCompare(scale, m_scale))
+            return;
+        for (const Placed &placed : m_placed)
+            if (placed.picture && asset == placed.picture)
+                showPicture(static_cast<QLabel *>(placed.widget), placed.picture);
+    });
     if (isVisible())
         showBuiltControls();
 }
@@ -75,16 +92,21 @@ void Page::showBuiltControls()
 
 void Page::buildBefore(Builder &) {}
 void Page::buildAfter(Builder &) {}
+void Page::laidOut() {}
+
+void Page::place(QWidget *widget, const Control &row, Font font)
+{
+    // A label is as wide as its text and one line high: as the builder made it.
+    const QRect geometry =
+        row.kind == Kind::Label ? widget->geometry() : QRect(row.x, row.y, row.w, row.h);
+    m_placed.push_back({widget, geometry, font, row.kind, row.picture, row.text, row.fill});
+    if (row.fill)
+        widget->setGeometry(m_fullScreen ? area() : rect());
+}
 
 void Page::addPicture(QLabel *label, const char *asset)
 {
     m_pictures.push_back({label, asset});
-}
-
-void Page::addFillPanel(QWidget *panel)
-{
-    m_fillPanels.push_back(panel);
-    panel->setGeometry(rect());
 }
 
 void Page::preparePictures()
@@ -92,26 +114,185 @@ void Page::preparePictures()
     if (m_pictures.empty())
         return;
     for (const PendingPicture &picture : m_pictures)
-        picture.label->setPixmap(m_course.picture(picture.asset));
+        showPicture(picture.label, picture.asset);
     m_pictures.clear();
 }
 
-void Page::centre()
+void Page::showPicture(QLabel *label, const char *asset)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    label->setPixmap(qFuzzyCompare(m_scale, 1.0) ? m_course.picture(asset)
+                                                 : m_course.pictureSoon(asset, m_scale));
+}
+
+QSize Page::designSize(qreal scale) const
+{
+    return QSize(qRound(632 * scale), qRound(m_definition.page.clientHeight * scale));
+}
+
+QRect Page::area() const
+{
+    return QRect(m_origin, designSize(m_scale));
+}
+
+namespace {
+
+// A row's rectangle at a scale: its edges scaled and rounded, so that rows
+// that meet at 100 % still meet.
+QRect scaled(QRect rect, qreal scale)
+{
+    const int left = qRound(rect.x() * scale), top = qRound(rect.y() * scale);
+    return QRect(left, top, qRound((rect.x() + rect.width()) * scale) - left,
+                 qRound((rect.y() + rect.height()) * scale) - top);
+}
+
+} // namespace
+
+int Page::fitLine(QLabel *label, const Placed &placed, qreal scale)
+{
+    const int advance = label->fontMetrics().horizontalAdvance(label->text());
+    // A line of the table runs as wide as at 100 % times the scale, to the
+    // pixel: the font's hinting makes some sizes a little wider than their
+    // share, and lines laid out to their page's edge would lose their end.
+    // The letters close up by the fraction of a pixel that takes.
+    const int room = qRound((placed.geometry.width() - 1) * scale);
+    if (advance <= room || !placed.text || label->text() != QString::fromUtf8(placed.text)
+        || label->text().size() < 2)
+        return advance;
+    QFont font = label->font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing,
+                          -qreal(advance - room) / (label->text().size() - 1));
+    label->setFont(font);
+    return label->fontMetrics().horizontalAdvance(label->text());
+}
+
+void Page::layOut(qreal scale, QPoint origin, bool fillsScreen)
+{
+    m_scale = scale;
+    m_origin = origin;
+    m_fullScreen = fillsScreen;
+    setProperty(Look::scaleProperty, scale);
+    const qreal dpi = logicalDpiY();
+    setFont(Look::qfont(m_definition.page.font, scale, dpi));
+    for (const Placed &placed : m_placed) {
+        QWidget *widget = placed.widget;
+        if (placed.font.isSet())
+            widget->setFont(Look::qfont(placed.font, scale, dpi));
+        QRect geometry = scaled(placed.geometry, scale);
+        if (widget->parentWidget() == this)
+            geometry.translate(origin);
+        if (placed.fill)
+            geometry =
+                m_fullScreen ? area() : QRect(QPoint(), isVisible() ? size() : designSize(scale));
+        switch (placed.kind) {
+        case Kind::Label:
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                geometry.setWidth(fitLine(label, placed, scale) + 1);
+            break;
+        case Kind::Picture:
+            geometry.setSize(Art::scaled(placed.geometry.size(), scale));
+            if (!static_cast<QLabel *>(widget)->pixmap().isNull())
+                showPicture(static_cast<QLabel *>(widget), placed.picture);
+            break;
+        case Kind::Button:
+            if (auto *button = qobject_cast<GlyphButton *>(widget))
+                button->setScale(scale);
+            break;
+        case Kind::Drawing:
+            if (auto *drawing = qobject_cast<LabDrawing *>(widget))
+                drawing->setScale(scale);
+            break;
+        default: break;
+        }
+        widget->setGeometry(geometry);
+        if (auto *group = qobject_cast<RadioGroup *>(widget))
+            group->arrange();
+    }
+    laidOut();
+}
+
+void Page::present(const View &view)
+{
+    QScreen *screen = view.screen ? view.screen : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    auto [scale, origin] = view.fullScreen ? fitTo(screen->geometry().size())
+                                           : std::pair<qreal, QPoint>(view.zoom, QPoint());
+    const bool leaving = m_fullScreen && !view.fullScreen;
+    if (!qFuzzyCompare(scale, m_scale) || origin != m_origin || leaving
+        || view.fullScreen != m_fullScreen) {
+        if (m_built) {
+            layOut(scale, origin, view.fullScreen);
+        } else {
+            m_scale = scale;
+            m_origin = origin;
+            m_fullScreen = view.fullScreen;
+        }
+    }
+    if (!windowHandle() || windowHandle()->screen() != screen) {
+        create();
+        windowHandle()->setScreen(screen);
+    }
+    if (view.fullScreen) {
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        return;
+    }
+    if (windowState() & Qt::WindowFullScreen)
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    const QSize size = designSize(scale);
+    if (size == this->size() && !leaving)
+        return;
+    // A new size keeps the window where it was, around its centre, within
+    // the free area of its screen.
+    const QPoint middle = geometry().center();
+    resize(size);
+    if (!m_positioned)
+        return;
+    const QRect free = screen->availableGeometry();
+    QRect placed(QPoint(), frameGeometry().size().expandedTo(size));
+    placed.moveCenter(middle);
+    placed.moveLeft(std::clamp(placed.left(), free.left(),
+                               std::max(free.left(), free.right() - placed.width())));
+    placed.moveTop(std::clamp(placed.top(), free.top(),
+                              std::max(free.top(), free.bottom() - placed.height())));
+    move(placed.topLeft());
+}
+
+void Page::putAway()
+{
+    hide();
+    destroy();
+}
+
+std::pair<qreal, QPoint> Page::fitTo(QSize screen) const
+{
+    const qreal scale = std::min(screen.width() / qreal(designSize().width()),
+                                 screen.height() / qreal(designSize().height()));
+    const QSize design = designSize(scale);
+    return {scale,
+            QPoint((screen.width() - design.width()) / 2, (screen.height() - design.height()) / 2)};
+}
+
+void Page::centre(const QScreen *screen)
+{
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     // The frame is not known before the window is mapped; the outer size the
-    // pages are designed for stands in for it.
-    const QRect area = screen->availableGeometry();
-    move(area.x() + (area.width() - 640) / 2, area.y() + (area.height() - 480) / 2);
+    // pages are designed for, at the page's scale, stands in for it.
+    const QRect free = screen->availableGeometry();
+    const QSize outer =
+        qFuzzyCompare(m_scale, 1.0) ? QSize(640, 480) : designSize(m_scale) + QSize(8, 27);
+    move(free.x() + (free.width() - outer.width()) / 2,
+         free.y() + (free.height() - outer.height()) / 2);
 }
 
 void Page::setVisible(bool visible)
 {
-    if (visible && !m_placed) {
-        m_placed = true;
-        centre();
+    if (visible && !m_positioned) {
+        m_positioned = true;
+        if (!m_fullScreen)
+            centre(windowHandle() ? windowHandle()->screen() : nullptr);
     }
     if (visible)
         preparePictures();
@@ -127,8 +308,11 @@ void Page::closeEvent(QCloseEvent *event)
 
 void Page::resizeEvent(QResizeEvent *event)
 {
-    for (QWidget *panel : m_fillPanels)
-        panel->setGeometry(rect());
+    // Panels that fill the page follow its window, or its design's area in a
+    // full screen.
+    for (const Placed &placed : m_placed)
+        if (placed.fill)
+            placed.widget->setGeometry(m_fullScreen ? area() : rect());
     QWidget::resizeEvent(event);
 }
 

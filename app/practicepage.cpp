@@ -175,20 +175,33 @@ void PracticePage::showSolution()
 
 void PracticePage::showQuestion()
 {
-    const Exercise::PracticeQuestion &q = m_run.question();
-    setLines(m_questionLines, QStringLiteral("%1 - %2").arg(m_run.number()).arg(q.text),
-             questionWidth);
     m_answer->clear();
     m_answer->setEnabled(true);
     m_solution->hide();
-    setLines(m_solutionLines, QString(), solutionWidth);
     m_solution->setAccessibleName(QStringLiteral("Solução"));
+    laidOut();
+}
+
+QString PracticePage::solutionText() const
+{
+    return QStringLiteral("Solução: ") + m_run.question().solution;
+}
+
+void PracticePage::laidOut()
+{
+    // The question and, once the question is done, its solution, broken into
+    // lines for the page's scale.
+    const QString question =
+        QStringLiteral("%1 - %2").arg(m_run.number()).arg(m_run.question().text);
+    setLines(m_questionLines, question, qRound(questionWidth * scale()));
+    setLines(m_solutionLines, m_run.done() ? solutionText() : QString(),
+             qRound(solutionWidth * scale()));
 }
 
 void PracticePage::finishQuestion()
 {
-    const QString solution = QStringLiteral("Solução: ") + m_run.question().solution;
-    setLines(m_solutionLines, solution, solutionWidth);
+    const QString solution = solutionText();
+    laidOut();
     m_solution->setAccessibleName(solution);
     m_solution->show();
     m_answer->setEnabled(false);

@@ -32,6 +32,7 @@ public:
 
 protected:
     void buildAfter(Builder &builder) override;
+    void laidOut() override;
 
 private:
     void startTypedSeries();
@@ -39,6 +40,7 @@ private:
     void showMessage(const QString &message);
     void finishQuestion();
     void showTally();
+    QString solutionText() const;
 
     const PracticeQuestions &m_practice;
     Exercise::PracticeRun m_run;

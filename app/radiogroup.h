@@ -22,6 +22,9 @@ public:
     QRadioButton *item(int index) const;
     // The selected item, numbered from 0; -1 while none is.
     int itemIndex() const;
+    // Spreads the items over the group's room under its title; a resize or
+    // a new font does it by itself, once the group is on screen.
+    void arrange();
 
 Q_SIGNALS:
     // An item became the selected one.
@@ -33,7 +36,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void arrange();
     void updateLockedLook();
 
     QButtonGroup *m_group;

@@ -11,7 +11,8 @@ runs=${1:-21}
 . tools/setup.sh
 ensure_packages "${capacitores_packages[@]}" "${capacitores_bench_packages[@]}"
 build_course build -DCAPACITORES_BENCH=ON -- capacitores capacitores-emptywindow \
-    capacitores-headingwindow capacitores-startup capacitores-bench-pages bench_judging \
+    capacitores-headingwindow capacitores-startup capacitores-bench-pages \
+    capacitores-bench-fullscreen bench_judging \
     bench_practice capacitores-bench-lab capacitores-bench-sheet >/dev/null
 
 # A private X server with a window manager for start-up, as on a desktop;
@@ -28,9 +29,23 @@ bench/startup.sh --runs "$runs" build/bench/capacitores-startup "$PWD/build/capa
     "$PWD/build/bench/capacitores-headingwindow" "$PWD/build/bench/capacitores-emptywindow" ||
     startup_met=MISSED
 
+# Going full screen is the window manager's to grant: measured with it, on
+# the display of 1920 x 1080, as a classroom projector would show the course.
+echo
+echo "== Full screen on the display of 1920 x 1080 (Google Benchmark)"
+going=$(./build/bench/capacitores-bench-fullscreen --benchmark_filter=BM_GoFullScreen 2>/dev/null | sed -n '/^Benchmark/,$p')
+echo "$going"
+full_go_ms=$(echo "$going" | awk '$1 ~ /^BM_GoFullScreen/ { print $2; exit }')
+full_go_own_ms=$(echo "$going" | sed -n 's/.*own_ms=\([0-9.]*\).*/\1/p')
+
 # Switching pages is the program's own work: measured without a window
 # manager, whose round trips for each activation would dominate it.
 stop_window_manager
+full=$(./build/bench/capacitores-bench-fullscreen --benchmark_filter='BM_FullScreen(Switch|FirstShow)' 2>/dev/null | sed -n '/^Benchmark/,$p' | tail -n +3)
+echo "$full"
+full_switch_ms=$(echo "$full" | awk '$1 ~ /^BM_FullScreenSwitch/ { print $2; exit }')
+full_first_ms=$(echo "$full" | awk '$1 ~ /^BM_FullScreenFirstShow/ { print $2; exit }')
+full_memory=$(./build/bench/capacitores-bench-fullscreen --benchmark_filter=BM_FullScreenMemory 2>/dev/null | sed -n 's/.*peak_MiB=\([0-9.]*\).*/\1/p')
 
 echo
 echo "== Pages, in process (Google Benchmark)"
@@ -63,6 +78,12 @@ sheet_ms=$(echo "$sheet" | awk '$1 ~ /^BM_MakeSheet/ { print $2; exit }')
 
 echo
 echo "== Page, practice and result sheet figures against their targets"
+awk -v go="$full_go_ms" -v own="$full_go_own_ms" -v fsw="$full_switch_ms" -v ffs="$full_first_ms" -v fm="$full_memory" 'BEGIN {
+    printf "full screen   %6.2f ms   (going full screen, the page redrawn, the window manager included; by the course itself %.2f ms; target 50 ms)  %s\n", go, own, go <= 50 ? "met" : "MISSED"
+    printf "  switch      %6.2f ms   (a page seen before; target 16 ms)  %s\n", fsw, fsw <= 16 ? "met" : "MISSED"
+    printf "  first       %6.2f ms   (a page never shown before; target 33 ms)  %s\n", ffs, ffs <= 33 ? "met" : "MISSED"
+    printf "  memory      %6.1f MiB  (every page seen full screen; target < 120 MiB)  %s\n", fm, fm < 120 ? "met" : "MISSED"
+}'
 awk -v sw="$switch_ms" -v fs="$first_ms" -v pr="$practice_ms" -v sh="$sheet_ms" -v fsh="$first_sheet_ms" 'BEGIN {
     printf "page switch   %6.2f ms   (%.1f %% of the 16 ms target)  %s\n", sw, 100 * sw / 16, sw <= 16 ? "met" : "MISSED"
     printf "first showing %6.2f ms   (a page never shown before, pictures decoded)  %s\n", fs, fs <= 16 ? "met" : "MISSED"

@@ -41,15 +41,19 @@ grep -qx 'Icon=capacitores' "$prefix/share/applications/capacitores.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/br.edu.capacitores.metainfo.xml"
 # Both languages of the description must survive installation.
 grep -q '<p xml:lang="en">' "$prefix/share/metainfo/br.edu.capacitores.metainfo.xml"
-# The gallery's manual page names every option its --help lists.
-man=$(gzip -dc "$prefix/share/man/man1/capacitores-gallery.1.gz" | sed 's/\\-/-/g')
-options=$("$prefix/bin/capacitores-gallery" --help | grep -oE '^ +-[^ ]+(, --[^ ]+)?' | tr -d ' ,' |
-    sed 's/--/ --/' | tr ' ' '\n' | grep .)
-[ -n "$options" ] || { echo "capacitores-gallery --help lists no options"; exit 1; }
-for option in $options; do
-    grep -qE -- "(^|[^[:alnum:]-])$option([^[:alnum:]-]|\$)" <<<"$man" ||
-        { echo "the gallery's manual page lacks $option"; exit 1; }
+# Each program's manual page names every option its --help lists.
+for program in capacitores capacitores-gallery; do
+    man=$(gzip -dc "$prefix/share/man/man1/$program.1.gz" | sed 's/\\-/-/g')
+    options=$("$prefix/bin/$program" --help | grep -oE '^ +-[^ ]+(, --[^ ]+)?' | tr -d ' ,' |
+        sed 's/--/ --/' | tr ' ' '\n' | grep .)
+    [ -n "$options" ] || { echo "$program --help lists no options"; exit 1; }
+    for option in $options; do
+        grep -qE -- "(^|[^[:alnum:]-])$option([^[:alnum:]-]|\$)" <<<"$man" ||
+            { echo "the manual page of $program lacks $option"; exit 1; }
+    done
 done
+# The menu entry's second action starts the course full screen.
+grep -qx 'Exec=capacitores --fullscreen' "$prefix/share/applications/capacitores.desktop"
 # The copyright file names each licence of the tree.
 for licence in GPL-3.0-or-later CC-BY-SA-4.0 CC0-1.0; do
     grep -q "^License: $licence\$" "$prefix/share/doc/capacitores/copyright" ||

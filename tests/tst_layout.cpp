@@ -1,8 +1,12 @@
-// Every line of text fits where the pages were laid out for it: within 10 %
-// of the width its layout gives, and inside its page or panel; every picture
-// at its bitmap's size.
+// Every page at 100 % and at the course's other sizes — the zooms of a
+// window, and full screen on common screens: every control where its row puts
+// it times the scale, every line of text within 10 % of the width its layout
+// gives and inside its page or panel, every picture at its size times the
+// scale, every drawing within its frame.
+#include "art.h"
 #include "builder.h"
 #include "course.h"
+#include "labdrawings.h"
 #include "look.h"
 #include "page.h"
 
@@ -11,6 +15,18 @@
 #include <QTest>
 
 using namespace Capacitores;
+
+namespace {
+
+// A size of the course: a zoom of the window, or a full screen of that size.
+struct Layout {
+    qreal zoom = 1;
+    QSize screen;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Layout)
 
 class LayoutTest : public QObject
 {
@@ -24,10 +40,32 @@ private Q_SLOTS:
     void pictures();
     void controlsStayOnPage_data() { labels_data(); }
     void controlsStayOnPage();
+    void rowsAtScale_data() { labels_data(); }
+    void rowsAtScale();
+    void drawingsInTheirFrames_data() { labels_data(); }
+    void drawingsInTheirFrames();
 
 private:
+    // The page, laid out as the row's layout says.
+    Page *laidOut(int number);
+
     std::unique_ptr<Course> m_course;
 };
+
+Page *LayoutTest::laidOut(int number)
+{
+    QFETCH(Layout, layout);
+    Page *page = m_course->buildPage(number);
+    if (layout.screen.isValid()) {
+        const auto [scale, origin] = page->fitTo(layout.screen);
+        page->layOut(scale, origin, true);
+        page->resize(layout.screen);
+    } else {
+        page->layOut(layout.zoom);
+        page->resize(page->designSize(layout.zoom));
+    }
+    return page;
+}
 
 void LayoutTest::initTestCase()
 {
@@ -45,20 +83,35 @@ void LayoutTest::initTestCase()
 void LayoutTest::labels_data()
 {
     QTest::addColumn<int>("page");
-    for (int n = 1; n <= Course::pageCount; ++n)
-        QTest::addRow("Form%d", n) << n;
+    QTest::addColumn<Layout>("layout");
+    const std::pair<const char *, Layout> layouts[] = {
+        {"100 %", {1, {}}},
+        {"125 %", {1.25, {}}},
+        {"150 %", {1.5, {}}},
+        {"200 %", {2, {}}},
+        {"300 %", {3, {}}},
+        {"full screen 1366x768", {1, {1366, 768}}},
+        {"full screen 1920x1080", {1, {1920, 1080}}},
+        {"full screen 3840x2160", {1, {3840, 2160}}},
+    };
+    for (const auto &[name, layout] : layouts)
+        for (int n = 1; n <= Course::pageCount; ++n)
+            QTest::addRow("Form%d %s", n, name) << n << layout;
 }
 
 void LayoutTest::labels()
 {
     QFETCH(int, page);
+    Page *p = laidOut(page);
     QStringList problems;
-    for (const QLabel *label : m_course->buildPage(page)->findChildren<QLabel *>()) {
+    for (const QLabel *label : p->findChildren<QLabel *>()) {
         if (label->text().isEmpty())
             continue; // a picture
-        const int design = label->property(designWidthProperty).toInt();
+        const int design = qRound(label->property(designWidthProperty).toInt() * p->scale());
         const int width = label->fontMetrics().horizontalAdvance(label->text());
-        if (design > 0 && (width < design * 0.9 || width > design * 1.1))
+        // Hinting rounds a short line's letters to whole pixels, more at
+        // some sizes than at others: a few pixels of the scale give way.
+        if (design > 0 && (width < design * 0.9 - 2 * p->scale() || width > design * 1.1))
             problems << QStringLiteral("%1 \"%2\" is %3 px wide, laid out for %4")
                             .arg(label->objectName(), label->text())
                             .arg(width)
@@ -80,7 +133,7 @@ void LayoutTest::labels()
 void LayoutTest::pictures()
 {
     QFETCH(int, page);
-    Page *p = m_course->buildPage(page);
+    Page *p = laidOut(page);
     p->preparePictures();
     for (const QLabel *label : p->findChildren<QLabel *>()) {
         // Lines of text are plain text, even while a line stands empty.
@@ -93,10 +146,77 @@ void LayoutTest::pictures()
     }
 }
 
+void LayoutTest::rowsAtScale()
+{
+    // Each row of the page's table where it puts its control, times the
+    // scale, from the corner of the page's design: to a pixel.
+    QFETCH(int, page);
+    Page *p = laidOut(page);
+    const qreal scale = p->scale();
+    const QPoint origin = p->area().topLeft();
+    QStringList problems;
+    const auto near = [](int a, qreal b) { return std::abs(a - b) <= 1; };
+    for (const Control &row : p->definition().page.controls) {
+        const QWidget *w = p->control(row.name);
+        if (!w)
+            continue; // tst_pagetables says so
+        const QPoint from = w->parentWidget() == p ? origin : QPoint();
+        if (row.fill) {
+            if (w->geometry() != p->area())
+                problems << QStringLiteral("%1 does not fill the page's area").arg(w->objectName());
+            continue;
+        }
+        const bool label = row.kind == Kind::Label;
+        const qreal height = label
+            ? Look::lineHeight((row.font.isSet() ? row.font : p->definition().page.font).px)
+            : row.h;
+        if (!near(w->x(), from.x() + row.x * scale) || !near(w->y(), from.y() + row.y * scale)
+            || (!label && !near(w->width(), row.w * scale)) || !near(w->height(), height * scale))
+            problems << QStringLiteral("%1 at %2,%3 %4×%5, its row times %6 says %7,%8 %9×%10")
+                            .arg(w->objectName())
+                            .arg(w->x())
+                            .arg(w->y())
+                            .arg(w->width())
+                            .arg(w->height())
+                            .arg(scale)
+                            .arg(from.x() + row.x * scale)
+                            .arg(from.y() + row.y * scale)
+                            .arg(label ? w->width() : row.w * scale)
+                            .arg(height * scale);
+        if (const auto *text = qobject_cast<const QLabel *>(w); text && !text->text().isEmpty()
+            && text->width() < text->fontMetrics().horizontalAdvance(text->text()))
+            problems << QStringLiteral("%1 is narrower than its text").arg(w->objectName());
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void LayoutTest::drawingsInTheirFrames()
+{
+    QFETCH(int, page);
+    Page *p = laidOut(page);
+    for (const LabDrawing *drawing : p->findChildren<LabDrawing *>()) {
+        QCOMPARE(drawing->scale(), p->scale());
+        const QImage image = drawing->figure();
+        // At a fractional scale a letter's edge, smoothed, may reach into the
+        // next pixel: half a pixel of the figure gives way.
+        const QRectF room = drawing->room().adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y))
+                    && !room.contains(QPointF(x + 0.5, y + 0.5) / drawing->scale()))
+                    QFAIL(qPrintable(QStringLiteral("%1: ink at %2,%3, outside its frame")
+                                         .arg(drawing->objectName())
+                                         .arg(x)
+                                         .arg(y)));
+        for (const QRectF &box : drawing->textBoxes())
+            QVERIFY2(drawing->room().contains(box), qPrintable(drawing->objectName()));
+    }
+}
+
 void LayoutTest::controlsStayOnPage()
 {
     QFETCH(int, page);
-    Page *p = m_course->buildPage(page);
+    Page *p = laidOut(page);
     QStringList problems;
     for (const QWidget *w : p->findChildren<QWidget *>()) {
         const QWidget *holder = w->parentWidget();

@@ -90,7 +90,7 @@ const QList<Qt::Key> &keys()
                             Qt::Key_Enter,     Qt::Key_Escape,  Qt::Key_Left,  Qt::Key_Right,
                             Qt::Key_Up,        Qt::Key_Down,    Qt::Key_Home,  Qt::Key_End,
                             Qt::Key_Backspace, Qt::Key_Delete,  Qt::Key_Comma, Qt::Key_Period,
-                            Qt::Key_F4};
+                            Qt::Key_F4,        Qt::Key_F11};
         for (int c = Qt::Key_0; c <= Qt::Key_9; ++c)
             k << Qt::Key(c);
         for (int c = Qt::Key_A; c <= Qt::Key_Z; ++c)
@@ -357,6 +357,9 @@ void MonkeyTest::play(quint32 seed, int events, QStringList *trace)
                 return;
         }
     }
+    // Out of full screen, where F11 may have left the course: every page
+    // open is in sight again.
+    course.setFullScreen(false);
     QCoreApplication::processEvents();
     int judged = 0;
     for (int n = firstQuestion; n <= lastQuestion; ++n)

@@ -124,9 +124,19 @@ int main(int argc, char *argv[])
                                  QStringLiteral("Write every page, in the order a student meets "
                                                 "them, into one PDF handout."),
                                  QStringLiteral("file"));
+    QCommandLineOption scaleOption(
+        QStringLiteral("scale"),
+        QStringLiteral("Lay the pages out at this scale (2 for 200 %), as the course's zoom does."),
+        QStringLiteral("factor"));
+    QCommandLineOption fullScreenOption(
+        QStringLiteral("fullscreen"),
+        QStringLiteral("Lay the pages out as the course fills a screen of this size (1920x1080)."),
+        QStringLiteral("WxH"));
     parser.addOption(outOption);
     parser.addOption(pageOption);
     parser.addOption(pdfOption);
+    parser.addOption(scaleOption);
+    parser.addOption(fullScreenOption);
     parser.process(app);
 
     Capacitores::Look::apply(app);
@@ -157,6 +167,32 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
+    // How to lay the pages out: at 100 %, at a scale, or filling a screen.
+    qreal scale = 1;
+    QSize screen;
+    if (parser.isSet(scaleOption)) {
+        bool ok = false;
+        scale = parser.value(scaleOption).toDouble(&ok);
+        if (!ok || !(scale >= 0.25 && scale <= 10)) {
+            std::fprintf(stderr,
+                         "capacitores-gallery: the scale is a number from 0.25 to 10, not %s\n",
+                         qPrintable(parser.value(scaleOption)));
+            return 2;
+        }
+    }
+    if (parser.isSet(fullScreenOption)) {
+        const QStringList sides = parser.value(fullScreenOption).split(QLatin1Char('x'));
+        bool wide = false, high = false;
+        if (sides.size() == 2)
+            screen = QSize(sides[0].toInt(&wide), sides[1].toInt(&high));
+        if (!wide || !high || screen.width() < 320 || screen.height() < 240 || screen.width() > 8192
+            || screen.height() > 8192) {
+            std::fprintf(stderr,
+                         "capacitores-gallery: a screen is WxH, such as 1920x1080, not %s\n",
+                         qPrintable(parser.value(fullScreenOption)));
+            return 2;
+        }
+    }
     const QDir out(parser.value(outOption));
     if (!QDir().mkpath(out.path())) {
         std::fprintf(stderr, "capacitores-gallery: cannot create %s\n", qPrintable(out.path()));
@@ -168,7 +204,18 @@ int main(int argc, char *argv[])
         if (only && n != only)
             continue;
         Capacitores::Page *page = pageToShow(course, n);
+        if (screen.isValid()) {
+            const auto [fit, origin] = page->fitTo(screen);
+            page->layOut(fit, origin, true);
+            page->resize(screen);
+        } else if (!qFuzzyCompare(scale, 1.0)) {
+            page->layOut(scale);
+            page->resize(page->designSize(scale));
+        }
         page->preparePictures();
+        // Zoomed pictures are drawn in the background: the sharp ones, not
+        // their stand-ins, go into the file.
+        course.settlePictures();
         const QString file = out.filePath(QStringLiteral("Form%1.png").arg(n));
         if (!page->grab().save(file)) {
             std::fprintf(stderr, "capacitores-gallery: cannot write %s\n", qPrintable(file));

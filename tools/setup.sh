@@ -81,7 +81,7 @@ start_display() {
     local dir number=
     dir=$(mktemp -d /tmp/capacitores-display.XXXXXX)
     mkfifo "$dir/number"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$dir/number" >"$log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$dir/number" >"$log" 2>&1 &
     capacitores_xvfb=$!
     # The server writes its display number once it accepts connections; it
     # closes the pipe without a number when it fails.

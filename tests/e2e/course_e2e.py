@@ -7,7 +7,7 @@ shows is read back through the accessibility bus.
     course_e2e.py SCENARIO PROGRAM SOURCE_DIR
 
 Scenarios: navigation, sair, exercises-right, exercises-mixed, practice,
-result-sheet.
+result-sheet, full-screen.
 Exit status 0 passed, 1 failed (a screenshot is left behind), 77 skipped.
 """
 
@@ -685,6 +685,66 @@ def result_sheet(course, source_dir):
     print("nothing but the sheet was written")
 
 
+def window_size(xid):
+    """The size of an X window, as the window manager placed it."""
+    geometry = x("getwindowgeometry", xid)
+    w, h = re.search(r"Geometry: (\d+)x(\d+)", geometry).groups()
+    return int(w), int(h)
+
+
+def full_screen(course, source_dir):
+    """F11 on the main page; every navigation button clicked where the
+    accessibility bus says it is, each page full screen as it comes, its
+    buttons as large as the page's scale makes them; then Ctrl+0 and Ctrl++
+    size the page in front and the next one."""
+    screen = tuple(int(n) for n in x("getdisplaygeometry").split())
+    check(screen == (1920, 1080), f"the test display is {screen}, not 1920 x 1080")
+    scale = min(screen[0] / 632, screen[1] / 453)
+
+    x("key", "F11")
+    wait_for(lambda: window_size(course.xids[1]) == screen, "the main page to fill the screen")
+
+    def full_page(page):
+        check(window_size(course.xids[page]) == screen,
+              f"Form{page} came up {window_size(course.xids[page])}, not full screen")
+        # A button of the bar or the menu, as large as the scale makes it.
+        for caption, size in (("INÍCIO", (90, 25)), ("Teoria", (80, 25))):
+            button = course.find(page, caption, "push button")
+            if button is None:
+                continue
+            ext = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            check(abs(ext.width - size[0] * scale) <= 2 and abs(ext.height - size[1] * scale) <= 2,
+                  f"\"{caption}\" on Form{page} is {ext.width} x {ext.height} on screen, "
+                  f"not {size[0]} x {size[1]} times {scale:.2f}")
+            return
+
+    for frm, caption, to in ROUTES:
+        if (frm, caption, to) == SAIR:
+            continue
+        course.goto(frm)
+        course.press(frm, caption, to)
+        wait_for(lambda: window_size(course.xids[to]) == screen, f"Form{to} to fill the screen")
+        full_page(to)
+    missing = [r for r in ROUTES if r != SAIR and r not in course.clicked]
+    check(not missing, f"buttons never clicked: {missing}")
+    print(f"clicked all {len(course.clicked)} navigation buttons, every page full screen")
+
+    # Out of full screen, at 100 %; then one zoom more, for this page and the
+    # next one.
+    course.goto(3)
+    x("key", "Escape")
+    x("key", "ctrl+0")
+    wait_for(lambda: window_size(course.xids[3]) == (632, 453), "Form3 back at 100 %")
+    x("key", "ctrl+plus")
+    wait_for(lambda: window_size(course.xids[3]) == (790, 566), "Form3 at 125 %")
+    course.press(3, "SEGUE", 4)
+    wait_for(lambda: window_size(course.xids[4]) == (790, 566), "Form4 at 125 % as it comes")
+    segue = course.find(4, "SEGUE", "push button")
+    ext = segue.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    check(abs(ext.width - 90 * 1.25) <= 2, f"\"SEGUE\" on Form4 is {ext.width} wide at 125 %")
+    print("Esc, Ctrl+0 and Ctrl++ sized the page in front and the next one")
+
+
 SCENARIOS = {
     "navigation": navigation,
     "sair": sair,
@@ -692,6 +752,7 @@ SCENARIOS = {
     "exercises-mixed": exercises_mixed,
     "practice": practice,
     "result-sheet": result_sheet,
+    "full-screen": full_screen,
 }
 
 
