@@ -2,14 +2,13 @@
 // going full screen and the page redrawn at its new size, a page switch and
 // a page's first showing in full screen, and the memory the course holds
 // once every page was seen full screen (peak_MiB).
-#include "course.h"
-#include "look.h"
-#include "page.h"
+#include "coursebench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScreen>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -20,38 +19,18 @@ using Capacitores::Page;
 
 namespace {
 
-// Every page, in the order a student meets them.
+using Capacitores::Bench::settle;
+using Capacitores::Bench::showAndSettle;
+
+// Every page, the practice page too.
 const std::vector<int> &walk()
 {
     static const std::vector<int> order = [] {
-        std::vector<int> o = {1, 2, 41, 42, 43};
-        for (int n = 3; n <= 18; ++n)
-            o.push_back(n);
-        o.push_back(40);
-        for (int n = 19; n <= 39; ++n)
-            o.push_back(n);
+        std::vector<int> o = Capacitores::Bench::walk();
         o.push_back(Course::pageCount);
         return o;
     }();
     return order;
-}
-
-// Runs the event loop until `done` holds and nothing is left to do.
-template<class Done>
-void settle(Done done)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < 3000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::processEvents();
-}
-
-void showAndSettle(Course &course, int number)
-{
-    course.show(number);
-    Page *target = course.buildPage(number);
-    settle([target] { return target->isActiveWindow(); });
 }
 
 QSize screenSize()
@@ -88,6 +67,26 @@ void BM_GoFullScreen(benchmark::State &state)
     state.counters["own_ms"] = own / 1e6 / double(state.iterations());
 }
 BENCHMARK(BM_GoFullScreen)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The same for an empty window of the page's size: what the window manager
+// takes to grant a full screen, with nothing of the course's in it.
+void BM_EmptyWindowFullScreen(benchmark::State &state)
+{
+    QWidget window;
+    window.resize(632, 453);
+    window.show();
+    settle([&window] { return window.isActiveWindow(); });
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.setWindowState(Qt::WindowNoState);
+        settle([&window] { return !window.isFullScreen() && window.size() == QSize(632, 453); });
+        state.ResumeTiming();
+        window.setWindowState(Qt::WindowFullScreen);
+        settle([&window] { return window.size() == screenSize(); });
+        window.repaint();
+    }
+}
+BENCHMARK(BM_EmptyWindowFullScreen)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Between pages seen before, full screen.
 void BM_FullScreenSwitch(benchmark::State &state)
@@ -154,12 +153,5 @@ BENCHMARK(BM_FullScreenMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    Capacitores::Look::apply(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Capacitores::Bench::run(argc, argv);
 }

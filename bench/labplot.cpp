@@ -5,6 +5,7 @@
 //
 //   DISPLAY=:N capacitores-bench-lab
 #include "course.h"
+#include "coursebench.h"
 #include "labdrawings.h"
 #include "look.h"
 #include "page.h"
@@ -110,12 +111,5 @@ BENCHMARK(BM_AnimationCpu)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->Us
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    Look::apply(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Capacitores::Bench::run(argc, argv);
 }

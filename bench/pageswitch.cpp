@@ -1,9 +1,7 @@
 // In-process timings of the course: bringing a page to the front with all
 // the events that follows processed, the first showing of each page (which
 // also decodes its pictures), and drawing a whole page.
-#include "course.h"
-#include "look.h"
-#include "page.h"
+#include "coursebench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,33 +14,8 @@ using Capacitores::Course;
 
 namespace {
 
-// The order in which a student walks through the pages.
-const std::vector<int> &walk()
-{
-    static const std::vector<int> order = [] {
-        std::vector<int> o = {1, 2, 41, 42, 43};
-        for (int n = 3; n <= 18; ++n)
-            o.push_back(n);
-        o.push_back(40);
-        for (int n = 19; n <= 39; ++n)
-            o.push_back(n);
-        return o;
-    }();
-    return order;
-}
-
-// Shows the page and runs the event loop until it is the active window and
-// nothing is left to do.
-void showAndSettle(Course &course, int number)
-{
-    course.show(number);
-    QWidget *target = course.buildPage(number);
-    QElapsedTimer waited;
-    waited.start();
-    while (!target->isActiveWindow() && waited.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::processEvents();
-}
+using Capacitores::Bench::showAndSettle;
+using Capacitores::Bench::walk;
 
 void BM_PageSwitch(benchmark::State &state)
 {
@@ -97,12 +70,5 @@ BENCHMARK(BM_CreateCourse)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    Capacitores::Look::apply(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Capacitores::Bench::run(argc, argv);
 }

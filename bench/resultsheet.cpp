@@ -1,6 +1,7 @@
 // How long the result sheet takes to make: the texts from the answers, then
 // the one-page PDF with its fonts. The target is under 200 ms, so that
 // "SALVAR PDF" answers at once.
+#include "coursebench.h"
 #include "look.h"
 #include "resultsheetwriter.h"
 
@@ -66,12 +67,5 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Look::apply(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Capacitores::Bench::run(argc, argv);
 }

@@ -33,9 +33,10 @@ bench/startup.sh --runs "$runs" build/bench/capacitores-startup "$PWD/build/capa
 # the display of 1920 x 1080, as a classroom projector would show the course.
 echo
 echo "== Full screen on the display of 1920 x 1080 (Google Benchmark)"
-going=$(./build/bench/capacitores-bench-fullscreen --benchmark_filter=BM_GoFullScreen 2>/dev/null | sed -n '/^Benchmark/,$p')
+going=$(./build/bench/capacitores-bench-fullscreen --benchmark_filter='BM_(Go|EmptyWindow)FullScreen' 2>/dev/null | sed -n '/^Benchmark/,$p')
 echo "$going"
 full_go_ms=$(echo "$going" | awk '$1 ~ /^BM_GoFullScreen/ { print $2; exit }')
+full_empty_ms=$(echo "$going" | awk '$1 ~ /^BM_EmptyWindowFullScreen/ { print $2; exit }')
 full_go_own_ms=$(echo "$going" | sed -n 's/.*own_ms=\([0-9.]*\).*/\1/p')
 
 # Switching pages is the program's own work: measured without a window
@@ -78,8 +79,8 @@ sheet_ms=$(echo "$sheet" | awk '$1 ~ /^BM_MakeSheet/ { print $2; exit }')
 
 echo
 echo "== Page, practice and result sheet figures against their targets"
-awk -v go="$full_go_ms" -v own="$full_go_own_ms" -v fsw="$full_switch_ms" -v ffs="$full_first_ms" -v fm="$full_memory" 'BEGIN {
-    printf "full screen   %6.2f ms   (going full screen, the page redrawn, the window manager included; by the course itself %.2f ms; target 50 ms)  %s\n", go, own, go <= 50 ? "met" : "MISSED"
+awk -v go="$full_go_ms" -v own="$full_go_own_ms" -v empty="$full_empty_ms" -v fsw="$full_switch_ms" -v ffs="$full_first_ms" -v fm="$full_memory" 'BEGIN {
+    printf "full screen   %6.2f ms   (going full screen, the page redrawn, the window manager included; by the course itself %.2f ms; an empty window %.2f ms; target 50 ms)  %s\n", go, own, empty, go <= 50 ? "met" : "MISSED"
     printf "  switch      %6.2f ms   (a page seen before; target 16 ms)  %s\n", fsw, fsw <= 16 ? "met" : "MISSED"
     printf "  first       %6.2f ms   (a page never shown before; target 33 ms)  %s\n", ffs, ffs <= 33 ? "met" : "MISSED"
     printf "  memory      %6.1f MiB  (every page seen full screen; target < 120 MiB)  %s\n", fm, fm < 120 ? "met" : "MISSED"

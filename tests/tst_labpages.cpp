@@ -104,7 +104,7 @@ private Q_SLOTS:
     void oneTauMark();
     void dischargeFillsTheAxis();
     void bothCurvesShow();
-    void drawingsKeepInsideTheirFrames_data();
+    void drawingsKeepInsideTheirFrames_data() { everySettingReadsANumber_data(); }
     void drawingsKeepInsideTheirFrames();
     void mainPageButton();
     void oneMultiplicationSign();
@@ -551,16 +551,6 @@ void LabPagesTest::bothCurvesShow()
         }
     QVERIFY2(red > 100 && blue > 100,
              qPrintable(QStringLiteral("%1 red, %2 blue").arg(red).arg(blue)));
-}
-
-void LabPagesTest::drawingsKeepInsideTheirFrames_data()
-{
-    QTest::addColumn<int>("page");
-    QTest::addColumn<int>("material");
-    for (int material = 0; material < 10; ++material)
-        QTest::addRow("plates, material %d", material) << platesPage << material;
-    QTest::newRow("charge") << chargePage << -1;
-    QTest::newRow("association") << associationPage << -1;
 }
 
 void LabPagesTest::drawingsKeepInsideTheirFrames()
