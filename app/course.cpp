@@ -225,7 +225,13 @@ void Course::uncover()
     const std::vector<Page *> covered = std::exchange(m_covered, {});
     for (Page *page : covered) {
         page->present(m_view);
+        // Mapped without asking for the focus: the window manager then puts
+        // each one beneath the page in front instead of on top of it, and the
+        // student stays on the page where full screen was left.
+        QWindow *window = page->windowHandle();
+        window->setProperty("_q_showWithoutActivating", true);
         page->show();
+        window->setProperty("_q_showWithoutActivating", QVariant());
     }
     if (top && top->isVisible()) {
         top->raise();

@@ -208,6 +208,9 @@ class Course:
         self.frames = {}   # page number -> accessible window
         self.current = None
         self.clicked = set()
+        # In full screen a page beneath the one in front lets go of its
+        # window, and comes back in a new one.
+        self.windows_renewed = False
         main = wait_for(lambda: self._active_frame(), "the main page to be active")
         self._arrived(1, main)
 
@@ -294,12 +297,12 @@ class Course:
         frame = self._active_frame()
         if frame is None or frame.name != CAPTIONS[page]:
             return None
-        if page in self.frames and frame != self.frames[page]:
+        if page in self.frames and frame != self.frames[page] and not self.windows_renewed:
             return None
         if not self.marker_ok(page, frame):
             return None
         xid = x("getactivewindow")
-        if page in self.xids and xid != self.xids[page]:
+        if page in self.xids and xid != self.xids[page] and not self.windows_renewed:
             return None
         return frame
 
@@ -307,7 +310,10 @@ class Course:
         xid = x("getactivewindow")
         title = x("getwindowname", xid)
         check(title == CAPTIONS[page], f"Form{page}'s title bar says \"{title}\", not \"{CAPTIONS[page]}\"")
-        for other, known in self.xids.items():
+        for other, known in list(self.xids.items()):
+            if self.windows_renewed and other != page and known == xid:
+                del self.xids[other]  # a window let go of, its number given again
+                continue
             check(other == page or known != xid, f"Form{page} and Form{other} are one window")
         self.xids[page] = xid
         self.frames[page] = frame
@@ -685,6 +691,13 @@ def result_sheet(course, source_dir):
     print("nothing but the sheet was written")
 
 
+def visible_windows(pid):
+    """The program's windows on the screen."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                           capture_output=True, text=True).stdout
+    return sorted(found.split())
+
+
 def window_size(xid):
     """The size of an X window, as the window manager placed it."""
     geometry = x("getwindowgeometry", xid)
@@ -703,6 +716,7 @@ def full_screen(course, source_dir):
 
     x("key", "F11")
     wait_for(lambda: window_size(course.xids[1]) == screen, "the main page to fill the screen")
+    course.windows_renewed = True
 
     def full_page(page):
         check(window_size(course.xids[page]) == screen,
@@ -733,6 +747,15 @@ def full_screen(course, source_dir):
     # next one.
     course.goto(3)
     x("key", "Escape")
+    # Every page seen comes back beneath the one in front, which keeps the
+    # focus however long the others take to be mapped again.
+    def settled():
+        before = visible_windows(course.proc.pid)
+        time.sleep(1)
+        return before if before and visible_windows(course.proc.pid) == before else None
+    wait_for(settled, "the pages seen to come back out of full screen")
+    check(x("getactivewindow") == course.xids[3],
+          f"Form3 is not in front out of full screen: \"{x('getwindowname', x('getactivewindow'))}\" is")
     x("key", "ctrl+0")
     wait_for(lambda: window_size(course.xids[3]) == (632, 453), "Form3 back at 100 %")
     x("key", "ctrl+plus")
