@@ -8,7 +8,7 @@
 #include "page.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -34,14 +34,17 @@ inline const std::vector<int> &walk()
 }
 
 // Runs the event loop until `done` holds (three seconds at most) and nothing
-// is left to do.
+// is left to do. It sleeps between events rather than spinning: on a small
+// machine a spinning loop would take the processor from the display server
+// and the window manager it is waiting for.
 template<class Done>
 void settle(Done done)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < 3000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(3000);
+    while (!done() && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
 }
 
