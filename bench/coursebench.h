@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 namespace Capacitores::Bench {
@@ -54,6 +55,36 @@ inline void showAndSettle(Course &course, int number)
     course.show(number);
     Page *target = course.buildPage(number);
     settle([target] { return target->isActiveWindow(); });
+}
+
+// One page brought to the front per iteration, the pages in turn.
+inline void cycle(benchmark::State &state, Course &course, const std::vector<int> &pages)
+{
+    size_t i = 0;
+    for (auto _ : state) {
+        showAndSettle(course, pages[i]);
+        i = (i + 1) % pages.size();
+    }
+}
+
+// One page shown for the first time per iteration: once the pages run out,
+// a new course, readied untimed by `prepare`, which returns how many of the
+// pages it has shown already.
+template<class Prepare>
+void firstShowings(benchmark::State &state, const std::vector<int> &pages, Prepare prepare)
+{
+    std::unique_ptr<Course> course;
+    size_t i = pages.size();
+    for (auto _ : state) {
+        if (i == pages.size()) {
+            state.PauseTiming();
+            course.reset();
+            course = std::make_unique<Course>();
+            i = prepare(*course);
+            state.ResumeTiming();
+        }
+        showAndSettle(*course, pages[i++]);
+    }
 }
 
 // The benchmarks of the file, run in a course's application.

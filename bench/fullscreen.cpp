@@ -12,8 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 using Capacitores::Course;
 using Capacitores::Page;
 
@@ -97,11 +95,7 @@ void BM_FullScreenSwitch(benchmark::State &state)
     for (int n : walk())
         showAndSettle(course, n);
     course.settlePictures();
-    size_t i = 0;
-    for (auto _ : state) {
-        showAndSettle(course, walk()[i]);
-        i = (i + 1) % walk().size();
-    }
+    Capacitores::Bench::cycle(state, course, walk());
 }
 BENCHMARK(BM_FullScreenSwitch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -109,21 +103,12 @@ BENCHMARK(BM_FullScreenSwitch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // it comes, its pictures enlarged until they are drawn sharp.
 void BM_FullScreenFirstShow(benchmark::State &state)
 {
-    std::unique_ptr<Course> course;
-    size_t i = walk().size();
-    for (auto _ : state) {
-        if (i == walk().size()) {
-            state.PauseTiming();
-            course.reset();
-            course = std::make_unique<Course>();
-            showAndSettle(*course, 1);
-            course->setFullScreen(true);
-            course->buildAll();
-            i = 1;
-            state.ResumeTiming();
-        }
-        showAndSettle(*course, walk()[i++]);
-    }
+    Capacitores::Bench::firstShowings(state, walk(), [](Course &course) {
+        showAndSettle(course, 1);
+        course.setFullScreen(true);
+        course.buildAll();
+        return size_t(1);
+    });
 }
 BENCHMARK(BM_FullScreenFirstShow)->Unit(benchmark::kMillisecond)->Iterations(129);
 

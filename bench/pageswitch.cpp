@@ -4,11 +4,8 @@
 #include "coursebench.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 using Capacitores::Course;
 
@@ -22,28 +19,13 @@ void BM_PageSwitch(benchmark::State &state)
     Course course;
     for (int n : walk())
         showAndSettle(course, n);
-    size_t i = 0;
-    for (auto _ : state) {
-        showAndSettle(course, walk()[i]);
-        i = (i + 1) % walk().size();
-    }
+    Capacitores::Bench::cycle(state, course, walk());
 }
 BENCHMARK(BM_PageSwitch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_FirstShow(benchmark::State &state)
 {
-    std::unique_ptr<Course> course;
-    size_t i = walk().size();
-    for (auto _ : state) {
-        if (i == walk().size()) {
-            state.PauseTiming();
-            course.reset();
-            course = std::make_unique<Course>();
-            i = 0;
-            state.ResumeTiming();
-        }
-        showAndSettle(*course, walk()[i++]);
-    }
+    Capacitores::Bench::firstShowings(state, walk(), [](Course &) { return size_t(0); });
 }
 BENCHMARK(BM_FirstShow)->Unit(benchmark::kMillisecond)->Iterations(200);
 
