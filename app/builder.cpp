@@ -274,12 +274,6 @@ void Builder::addAll(std::span<const Control> controls)
         add(control);
 }
 
-void Builder::addTabStop(int tab, QWidget *widget)
-{
-    widget->setFocusPolicy(Qt::StrongFocus);
-    m_tabStops.emplace_back(tab, widget);
-}
-
 void Builder::finish()
 {
     std::stable_sort(m_tabStops.begin(), m_tabStops.end(),

@@ -20,8 +20,6 @@ public:
 
     QWidget *add(const Control &control);
     void addAll(std::span<const Control> controls);
-    // A control made elsewhere joins the keyboard order at this place.
-    void addTabStop(int tab, QWidget *widget);
     // Sets the keyboard order and gives the first stop the focus.
     void finish();
 
