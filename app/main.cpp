@@ -1,5 +1,6 @@
 #include "course.h"
 #include "look.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -55,6 +56,7 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    Capacitores::Startup::settleProcess(app);
     Capacitores::Look::apply(app);
     Capacitores::Course course;
     QApplication::setWindowIcon(QIcon(course.picture("icons/capacitores")));
