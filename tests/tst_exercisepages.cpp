@@ -549,7 +549,10 @@ private Q_SLOTS:
                  (QStringList{"1|V/F|F|errada", "7|múltipla escolha|D|certa",
                               "12|cálculo| 125 mV|errada", "20|cálculo|9,722uF|certa"}));
         QCOMPARE(sheet.rows[14].verdict, QStringLiteral("não respondida"));
-        QCOMPARE(sheet.right, acertos());
+        QCOMPARE(sheet.right, 2);
+        // In the result page's colour.
+        QCOMPARE(dialog->palette().color(QPalette::Window),
+                 page(39)->palette().color(QPalette::Window));
         // Closing it takes the name along: the course keeps none.
         dialog->reject();
         QTRY_VERIFY(!page(39)->findChild<ResultSheetDialog *>());
