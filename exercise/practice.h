@@ -64,6 +64,7 @@ public:
         Revealed, // the student asked for the solution
         Ignored,  // the question is already done
     };
+    // What the page tells the student after an answer or a request.
     struct Feedback {
         Step step;
         QString message; // for the message panel
