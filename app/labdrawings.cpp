@@ -4,6 +4,7 @@
 #include "physics/format.h"
 #include "physics/rc.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -38,15 +39,6 @@ int fittingSize(const QStringList &texts, qreal width, int px, int smallest)
             break;
     }
     return px;
-}
-
-// "1 sinal +", "3 sinais −"
-QString signs(int count, bool plus)
-{
-    return QStringLiteral("%1 %2 %3")
-        .arg(count)
-        .arg(count == 1 ? QStringLiteral("sinal") : QStringLiteral("sinais"),
-             plus ? QStringLiteral("+") : minusSign);
 }
 
 // A capacitor symbol: two plates across the wire at `at`, the wire running
@@ -181,13 +173,48 @@ void LabDrawing::describe(const QString &description)
 
 // --- Plates ------------------------------------------------------------------
 
-int PlatesDrawing::signsFor(double coulombs)
+namespace {
+
+const QColor fieldColour(90, 0, 120);
+
+// "1 sinal +", "3 sinais −"
+QString signs(int count, bool plus)
 {
-    if (!(coulombs > 0))
+    return QStringLiteral("%1 %2 %3")
+        .arg(count)
+        .arg(count == 1 ? QStringLiteral("sinal") : QStringLiteral("sinais"),
+             plus ? QStringLiteral("+") : minusSign);
+}
+
+} // namespace
+
+PlatesDrawing::PlatesDrawing(QWidget *parent)
+    : LabDrawing(parent)
+{
+    // The pointer changes over what can be dragged.
+    setMouseTracking(true);
+}
+
+double PlatesDrawing::faceCharge(double coulombs, int plates)
+{
+    return plates > 1 && coulombs > 0 ? coulombs / (plates - 1) : 0;
+}
+
+double PlatesDrawing::chargePerSign(double faceCoulombs)
+{
+    if (!(faceCoulombs > 0) || !std::isfinite(faceCoulombs))
         return 0;
-    // 10⁻¹³ C (the smallest capacitor at 1 V) shows one sign, a millicoulomb twelve.
-    const int decades = int(std::floor(std::log10(coulombs) + 13)) + 1;
-    return std::clamp(decades, 1, 12);
+    // Within a hair of the next decade, the next decade: 9,9996 nC is
+    // written "10 nC" and shows one sign of 10 nC, not ten of 1 nC.
+    return std::pow(10.0, std::floor(std::log10(faceCoulombs * (1 + 1e-9)) + 0.0004));
+}
+
+int PlatesDrawing::signsFor(double faceCoulombs)
+{
+    const double each = chargePerSign(faceCoulombs);
+    if (each == 0)
+        return 0;
+    return std::clamp(int(std::lround(faceCoulombs / each)), 1, 10);
 }
 
 int PlatesDrawing::fieldLinesFor(double volts, double distanceCm)
@@ -199,32 +226,93 @@ int PlatesDrawing::fieldLinesFor(double volts, double distanceCm)
     return std::clamp(int(std::round(2 + 7 * std::log10(field) / std::log10(60000.0))), 2, 9);
 }
 
+int PlatesDrawing::distanceMagnification(double distanceCm)
+{
+    for (int times : {50, 20, 10, 5, 2})
+        if (distanceCm * times <= 1 + 1e-9)
+            return times;
+    return 1;
+}
+
+PlatesDrawing::Layout PlatesDrawing::layout() const
+{
+    return layout(room());
+}
+
+PlatesDrawing::Layout PlatesDrawing::layout(const QRectF &room) const
+{
+    const Scene &s = m_scene;
+    Layout l;
+    const qreal legendLine = 13;
+    l.legend = QRectF(room.left(), room.bottom() - 3 * legendLine, room.width(), 3 * legendLine);
+    // The plates' width follows the side of a square plate of area A; left
+    // of the stack stand the gap's measure and each plate's terminal.
+    const qreal marks = 40;
+    l.width = 80 + 100 * std::sqrt(std::clamp(s.areaCm2, 0.0, 100.0) / 100);
+    l.depthX = l.width * 0.3;
+    l.depthY = l.width * 0.14;
+    l.thick = 4;
+    l.left = room.left() + marks + (room.width() - marks - l.width - l.depthX) / 2;
+    // At most three gaps; beyond them the stack is cut after two, all the
+    // gaps being alike.
+    const int gaps = std::max(1, s.plates - 1);
+    l.cut = gaps > 3;
+    l.gapsShown = l.cut ? 2 : gaps;
+    const qreal cutRoom = l.cut ? 18 : 0;
+    const qreal highest = room.top() + 2 + 180 * 0.14; // the top face of the widest plate
+    l.bottom = l.legend.top() - 4 - cutRoom - l.thick;
+    // One centimetre drawn fills the room the gaps have, up to 100 pixels;
+    // the magnification keeps every distance within it, and at least 0,42 of it.
+    const qreal unit = std::min<qreal>(100, (l.bottom - highest) / l.gapsShown - l.thick);
+    l.pixelsPerCm = unit * distanceMagnification(s.distanceCm);
+    l.gap = std::min(unit, std::clamp(s.distanceCm, 0.01, 1.0) * l.pixelsPerCm);
+    return l;
+}
+
 void PlatesDrawing::setScene(const Scene &scene)
 {
     m_scene = scene;
     m_scene.plates = std::max(2, scene.plates);
-    const int plates = m_scene.plates;
-    const int count = signsFor(scene.coulombs);
-    const int lines = fieldLinesFor(scene.volts, scene.distanceCm);
+    describe(describeScene());
+    update();
+}
+
+QString PlatesDrawing::describeScene() const
+{
+    const Scene &s = m_scene;
+    const int plates = s.plates;
+    const double face = faceCharge(s.coulombs, plates);
+    const int count = signsFor(face);
+    const int lines = fieldLinesFor(s.volts, s.distanceCm);
     QString text = QStringLiteral("Capacitor de %1 placas com dielétrico de %2 entre elas, "
                                   "placas de %3 cm² a %4 cm uma da outra, ligadas "
                                   "alternadamente aos terminais: %5 ao + e %6 ao %7; ")
                        .arg(plates)
-                       .arg(scene.material.toLower(), formatNumber(scene.areaCm2),
-                            Physics::formatFixed(scene.distanceCm, 2))
+                       .arg(s.material.toLower(), formatNumber(s.areaCm2),
+                            Physics::formatFixed(s.distanceCm, 2))
                        .arg((plates + 1) / 2)
                        .arg(plates / 2)
                        .arg(minusSign);
     if (count == 0) {
         text += QStringLiteral("sem carga, sem sinais nas placas e sem linhas de campo.");
     } else {
-        text += QStringLiteral("%1 na placa de cima, %2 na de baixo e "
-                               "%3 linhas de campo em cada espaço entre placas.")
-                    .arg(signs(count, isPositive(0)), signs(count, isPositive(plates - 1)))
+        text += QStringLiteral("em cada espaço entre placas, %1 na face da placa ligada ao + e "
+                               "%2 na face da placa ligada ao %3 (cada sinal = %4), e %5 "
+                               "linhas de campo de uma face à outra.")
+                    .arg(signs(count, true), signs(count, false), minusSign,
+                         Physics::formatQuantity(chargePerSign(face), QStringLiteral("C")))
                     .arg(lines);
     }
-    describe(text);
-    update();
+    if (plates - 1 > 3)
+        text += QStringLiteral(" Desenhados os 2 primeiros dos %1 espaços, todos iguais.")
+                    .arg(plates - 1);
+    if (const int times = distanceMagnification(s.distanceCm); times > 1)
+        text += QStringLiteral(" Distâncias desenhadas %1 vezes maiores.").arg(times);
+    if (s.breakdown)
+        text += QStringLiteral(" Uma faísca atravessa o dielétrico: ruptura.");
+    text += QStringLiteral(" Arraste a placa de cima para mudar a distância e a borda direita "
+                           "das placas para mudar a área.");
+    return text;
 }
 
 QColor PlatesDrawing::frameColour() const
@@ -234,120 +322,239 @@ QColor PlatesDrawing::frameColour() const
 
 void PlatesDrawing::paintFigure(QPainter &p, const QRectF &room) const
 {
+    const Layout l = layout(room);
+    paintLegend(p, l);
+    // From the back (lowest plate) forward: each gap's dielectric with its
+    // field and charges, then the plate above it.
+    for (int i = l.gapsShown; i >= 0; --i) {
+        if (i < l.gapsShown)
+            paintGap(p, l, i);
+        paintPlate(p, l, i);
+    }
+    if (l.cut)
+        paintCut(p, l);
+    if (m_scene.breakdown)
+        paintSpark(p, l);
+    paintDistanceMark(p, l);
+}
+
+void PlatesDrawing::paintLegend(QPainter &p, const Layout &l) const
+{
+    // What the figure shows, in the course's words, on three lines at its foot.
     const Scene &s = m_scene;
+    const double each = chargePerSign(faceCharge(s.coulombs, s.plates));
+    const int times = distanceMagnification(s.distanceCm);
+    QString distances = QStringLiteral("A = %1 cm²  ·  d = %2 cm")
+                            .arg(formatNumber(s.areaCm2), Physics::formatFixed(s.distanceCm, 2));
+    if (times > 1)
+        distances += QStringLiteral("  ·  distâncias ×%1").arg(times);
+    const QStringList lines = {QStringLiteral("%1 placas  ·  %2").arg(s.plates).arg(s.material),
+                               distances,
+                               each > 0 ? QStringLiteral("cada sinal = ")
+                                       + Physics::formatQuantity(each, QStringLiteral("C"))
+                                        : QStringLiteral("sem carga")};
+    p.setPen(frameColour());
+    p.setFont(drawingFont(fittingSize(lines, l.legend.width(), 11, 8), true));
+    const qreal line = l.legend.height() / lines.size();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        write(p, QRectF(l.legend.left(), l.legend.top() + i * line, l.legend.width(), line),
+              Qt::AlignCenter, lines[i]);
+}
 
-    // What the figure shows, in the course's words, on two lines at its foot.
-    p.setFont(drawingFont(11, true));
-    const qreal legendLine = 14;
-    const QRectF legend(room.left(), room.bottom() - 2 * legendLine, room.width(), 2 * legendLine);
-    write(p, QRectF(legend.left(), legend.top(), legend.width(), legendLine), Qt::AlignCenter,
-          QStringLiteral("%1 placas  ·  %2").arg(s.plates).arg(s.material));
-    write(p, QRectF(legend.left(), legend.top() + legendLine, legend.width(), legendLine),
-          Qt::AlignCenter,
-          QStringLiteral("A = %1 cm²  ·  d = %2 cm")
-              .arg(formatNumber(s.areaCm2), Physics::formatFixed(s.distanceCm, 2)));
-
-    // The plates: their width follows the side of a square plate of area A,
-    // their gap the distance d. Left of the stack stand the gap's measure
-    // and each plate's terminal; the stack keeps within what is left.
-    const qreal marks = 40;
-    const qreal width = 80 + 100 * std::sqrt(std::clamp(s.areaCm2, 0.0, 100.0) / 100);
-    const qreal depthX = width * 0.35, depthY = width * 0.22;
-    const int plates = s.plates;
-    const qreal signsAbove = 22, signsBelow = 18;
-    const qreal stackRoom = legend.top() - room.top() - depthY - signsAbove - signsBelow;
-    qreal gap = 10 + 100 * (std::clamp(s.distanceCm, 0.01, 1.0) - 0.01) / 0.99;
-    gap = std::min(gap, stackRoom / (plates - 1));
-    const qreal thick = std::min<qreal>(5, std::max<qreal>(2, gap / 3));
-    const qreal left = room.left() + marks + (room.width() - marks - width - depthX) / 2;
-    const qreal top = room.top() + signsAbove + depthY + (stackRoom - gap * (plates - 1)) / 2;
-
-    auto plateTop = [&](int i) { return top + i * gap; };
-    auto face = [&](qreal y) {
-        QPolygonF poly;
-        poly << QPointF(left, y) << QPointF(left + width, y)
-             << QPointF(left + width + depthX, y - depthY) << QPointF(left + depthX, y - depthY);
-        return poly;
-    };
-
-    // From the back (lowest plate) forward, each gap's dielectric then the plate above it.
-    QColor fill = s.dielectric;
+void PlatesDrawing::paintGap(QPainter &p, const Layout &l, int upper) const
+{
+    // The block of dielectric under plate `upper`: its front and right side.
+    const qreal y = l.plateTop(upper) + l.thick, below = l.plateTop(upper + 1);
+    QColor fill = m_scene.dielectric;
     fill.setAlpha(150);
-    const int count = signsFor(s.coulombs);
-    const int lines = fieldLinesFor(s.volts, s.distanceCm);
-    for (int i = plates - 1; i >= 0; --i) {
-        const qreal y = plateTop(i);
-        if (i < plates - 1) {
-            const qreal below = plateTop(i + 1);
-            // The block of dielectric: its front and its right side.
-            p.setPen(Qt::NoPen);
-            p.setBrush(fill);
-            p.drawRect(QRectF(left, y + thick, width, below - y - thick));
-            QPolygonF side;
-            side << QPointF(left + width, y + thick)
-                 << QPointF(left + width + depthX, y + thick - depthY)
-                 << QPointF(left + width + depthX, below - depthY) << QPointF(left + width, below);
-            p.setBrush(fill.darker(115));
-            p.drawPolygon(side);
-            // Field lines from the + plate to the − plate, where there is room for them.
-            if (lines > 0 && below - y - thick >= 8) {
-                const bool down = isPositive(i);
-                p.setPen(QPen(QColor(90, 0, 120), 1.2));
-                for (int l = 0; l < lines; ++l) {
-                    const qreal x = left + width * (l + 0.5) / lines;
-                    const qreal y0 = y + thick + 1, y1 = below - 1;
-                    p.drawLine(QPointF(x, y0), QPointF(x, y1));
-                    const qreal tip = down ? y1 : y0;
-                    const qreal dir = down ? -1 : 1;
-                    const qreal head = std::min<qreal>(4, (y1 - y0) / 3);
-                    p.drawLine(QPointF(x, tip), QPointF(x - head * 0.8, tip + dir * head));
-                    p.drawLine(QPointF(x, tip), QPointF(x + head * 0.8, tip + dir * head));
-                }
-            }
-        }
-        // The plate: its top face, its front edge and its side.
-        const QColor metal(170, 170, 180);
-        p.setPen(QPen(ink, 1));
-        p.setBrush(metal.lighter(120));
-        p.drawPolygon(face(y));
-        p.setBrush(metal);
-        p.drawRect(QRectF(left, y, width, thick));
-        QPolygonF side;
-        side << QPointF(left + width, y) << QPointF(left + width + depthX, y - depthY)
-             << QPointF(left + width + depthX, y - depthY + thick)
-             << QPointF(left + width, y + thick);
-        p.setBrush(metal.darker(120));
-        p.drawPolygon(side);
-        // Its terminal, as it is wired.
-        polarityMark(p, QPointF(left - 7, y + thick / 2), isPositive(i),
-                     std::clamp<qreal>(gap / 2 - 1, 1.5, 3));
-    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRect(QRectF(l.left, y, l.width, below - y));
+    QPolygonF side;
+    side << QPointF(l.left + l.width, y) << QPointF(l.left + l.width + l.depthX, y - l.depthY)
+         << QPointF(l.left + l.width + l.depthX, below - l.depthY)
+         << QPointF(l.left + l.width, below);
+    p.setBrush(fill.darker(115));
+    p.drawPolygon(side);
+    paintFieldLines(p, l, upper);
+    paintFaceCharges(p, l, upper);
+}
 
-    // The charge on the outer plates, each with the sign of its terminal:
-    // along the top plate, and under the bottom one.
-    p.setFont(drawingFont(13, true));
-    const bool bottomPositive = isPositive(plates - 1);
+void PlatesDrawing::paintFieldLines(QPainter &p, const Layout &l, int upper) const
+{
+    // From the + face to the − face, evenly across the plate: the more
+    // lines, the closer together, the stronger the field. The arrow halfway.
+    const int lines = fieldLinesFor(m_scene.volts, m_scene.distanceCm);
+    const qreal y0 = l.plateTop(upper) + l.thick + 1, y1 = l.plateTop(upper + 1) - 1;
+    const qreal dir = isPositive(upper) ? 1 : -1; // down when the upper plate is +
+    const qreal middle = (y0 + y1) / 2, head = std::min<qreal>(3.5, (y1 - y0) / 4);
+    p.setPen(QPen(fieldColour, 1.2));
+    for (int n = 0; n < lines; ++n) {
+        const qreal x = l.left + l.width * (n + 0.5) / lines;
+        p.drawLine(QPointF(x, y0), QPointF(x, y1));
+        const QPointF tip(x, middle + dir * head / 2);
+        p.drawLine(tip, QPointF(x - head * 0.8, tip.y() - dir * head));
+        p.drawLine(tip, QPointF(x + head * 0.8, tip.y() - dir * head));
+    }
+}
+
+void PlatesDrawing::paintFaceCharges(QPainter &p, const Layout &l, int upper) const
+{
+    // The charge on the two faces that look onto the gap: the upper plate's
+    // underside and the lower plate's top, opposite in sign, equal in number.
+    const int count = signsFor(faceCharge(m_scene.coulombs, m_scene.plates));
+    const qreal under = l.plateTop(upper) + l.thick + 3.5, over = l.plateTop(upper + 1) - 3.5;
     for (int k = 0; k < count; ++k) {
-        const qreal t = (k + 0.5) / count;
-        const QPointF onTop(left + depthX * 0.5 + width * t, plateTop(0) - depthY * 0.5);
-        p.setPen(isPositive(0) ? positive : negative);
-        p.drawText(QRectF(onTop.x() - 6, onTop.y() - 8, 12, 14), Qt::AlignCenter,
-                   QStringLiteral("+"));
-        const QPointF under(left + width * t, plateTop(plates - 1) + thick + 9);
-        p.setPen(bottomPositive ? positive : negative);
-        p.drawText(QRectF(under.x() - 6, under.y() - 7, 12, 14), Qt::AlignCenter,
-                   bottomPositive ? QStringLiteral("+") : minusSign);
+        // Between the field lines' feet rather than on them.
+        const qreal x = l.left + l.width * (k + 0.5) / count + 2.5;
+        polarityMark(p, QPointF(x, under), isPositive(upper), 2.5);
+        polarityMark(p, QPointF(x, over), isPositive(upper + 1), 2.5);
     }
+}
 
+void PlatesDrawing::paintPlate(QPainter &p, const Layout &l, int i) const
+{
+    // The plate: its top face, its front edge and its side; its terminal, as
+    // it is wired, at its left.
+    const qreal y = l.plateTop(i);
+    const QColor metal(170, 170, 180);
+    p.setPen(QPen(ink, 1));
+    QPolygonF face;
+    face << QPointF(l.left, y) << QPointF(l.left + l.width, y)
+         << QPointF(l.left + l.width + l.depthX, y - l.depthY)
+         << QPointF(l.left + l.depthX, y - l.depthY);
+    p.setBrush(metal.lighter(120));
+    p.drawPolygon(face);
+    p.setBrush(metal);
+    p.drawRect(QRectF(l.left, y, l.width, l.thick));
+    QPolygonF side;
+    side << QPointF(l.left + l.width, y) << QPointF(l.left + l.width + l.depthX, y - l.depthY)
+         << QPointF(l.left + l.width + l.depthX, y - l.depthY + l.thick)
+         << QPointF(l.left + l.width, y + l.thick);
+    p.setBrush(metal.darker(120));
+    p.drawPolygon(side);
+    polarityMark(p, QPointF(l.left - 7, y + l.thick / 2), isPositive(i), 3);
+}
+
+void PlatesDrawing::paintCut(QPainter &p, const Layout &l) const
+{
+    // The plates left out, all like those drawn.
+    const int hidden = m_scene.plates - (l.gapsShown + 1);
+    p.setPen(ink);
+    p.setFont(drawingFont(11, true));
+    write(p, QRectF(l.left, l.bottom + l.thick + 1, l.width, 16), Qt::AlignCenter,
+          QStringLiteral("⋮  mais %1 %2")
+              .arg(hidden)
+              .arg(hidden == 1 ? QStringLiteral("placa") : QStringLiteral("placas")));
+}
+
+void PlatesDrawing::paintDistanceMark(QPainter &p, const Layout &l) const
+{
     // The gap d beside the first pair of plates.
     p.setPen(QPen(ink, 1));
-    const qreal dx = left - 18;
-    const qreal y0 = plateTop(0) + thick / 2, y1 = plateTop(1) + thick / 2;
+    const qreal dx = l.left - 18;
+    const qreal y0 = l.plateTop(0) + l.thick / 2, y1 = l.plateTop(1) + l.thick / 2;
     p.drawLine(QPointF(dx, y0), QPointF(dx, y1));
     p.drawLine(QPointF(dx - 3, y0), QPointF(dx + 3, y0));
     p.drawLine(QPointF(dx - 3, y1), QPointF(dx + 3, y1));
     p.setFont(drawingFont(11, true));
     write(p, QRectF(dx - 18, (y0 + y1) / 2 - 7, 14, 14), Qt::AlignCenter, QStringLiteral("d"));
+}
+
+void PlatesDrawing::paintSpark(QPainter &p, const Layout &l) const
+{
+    // A jagged discharge across the top gap, from face to face.
+    const qreal y0 = l.plateTop(0) + l.thick, y1 = l.plateTop(1);
+    const qreal x = l.left + l.width * 0.62;
+    QPainterPath bolt(QPointF(x, y0));
+    const int zigs = 5;
+    for (int k = 1; k < zigs; ++k)
+        bolt.lineTo(x + (k % 2 ? 6 : -6), y0 + (y1 - y0) * k / zigs);
+    bolt.lineTo(x, y1);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 120, 0), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(bolt);
+    p.setPen(QPen(QColor(255, 250, 150), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(bolt);
+}
+
+PlatesDrawing::Grip PlatesDrawing::gripAt(QPointF at) const
+{
+    const Layout l = layout();
+    const qreal top = l.plateTop(0);
+    const qreal right = l.left + l.width;
+    // The right edge of the stack, its sides seen obliquely: the area.
+    if (at.x() >= right - 4 && at.x() <= right + l.depthX + 4 && at.y() >= top - l.depthY - 2
+        && at.y() <= l.bottom + l.thick + 2)
+        return Grip::Area;
+    // The top plate, its face and its edge: the distance.
+    if (at.x() >= l.left - 2 && at.x() < right - 4 + l.depthX && at.y() >= top - l.depthY - 3
+        && at.y() <= top + l.thick + 3)
+        return Grip::Distance;
+    return Grip::None;
+}
+
+void PlatesDrawing::mousePressEvent(QMouseEvent *event)
+{
+    const QPointF at = event->position() / scale();
+    m_grip = event->button() == Qt::LeftButton ? gripAt(at) : Grip::None;
+    if (m_grip == Grip::None) {
+        LabDrawing::mousePressEvent(event);
+        return;
+    }
+    const Layout l = layout();
+    m_from = m_last = at;
+    m_fromGap = l.gap;
+    m_fromWidth = l.width;
+    m_fromPixelsPerCm = l.pixelsPerCm;
+    m_fromMagnification = distanceMagnification(m_scene.distanceCm);
+    event->accept();
+}
+
+void PlatesDrawing::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF at = event->position() / scale();
+    switch (m_grip) {
+    case Grip::None:
+        switch (gripAt(at)) {
+        case Grip::Distance: setCursor(Qt::SizeVerCursor); break;
+        case Grip::Area: setCursor(Qt::SizeHorCursor); break;
+        case Grip::None: unsetCursor(); break;
+        }
+        return;
+    case Grip::Distance: {
+        // Where the picture has changed its scale under the pointer, the drag
+        // goes on from where it was at the new scale.
+        if (const int times = distanceMagnification(m_scene.distanceCm);
+            times != m_fromMagnification) {
+            const Layout l = layout();
+            m_from = m_last;
+            m_fromGap = l.gap;
+            m_fromPixelsPerCm = l.pixelsPerCm;
+            m_fromMagnification = times;
+        }
+        m_last = at;
+        // The lowest plate stays; every gap drawn opens by its share.
+        const qreal gap = m_fromGap + (m_from.y() - at.y()) / layout().gapsShown;
+        Q_EMIT distanceDragged(gap / m_fromPixelsPerCm);
+        return;
+    }
+    case Grip::Area: {
+        const qreal side = std::clamp((m_fromWidth + at.x() - m_from.x() - 80) / 100, 0.0, 1.0);
+        Q_EMIT areaDragged(100 * side * side);
+        return;
+    }
+    }
+}
+
+void PlatesDrawing::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_grip == Grip::None) {
+        LabDrawing::mouseReleaseEvent(event);
+        return;
+    }
+    m_grip = Grip::None;
+    mouseMoveEvent(event); // the cursor for where the pointer now is
 }
 
 // --- Circuit -------------------------------------------------------------------

@@ -11,6 +11,7 @@ namespace Capacitores {
 ReadOut::ReadOut(const Page &page, const char *label)
     : m_label(page.need<QLabel>(label))
     , m_quantity(m_label->text())
+    , m_colour(m_label->palette().color(QPalette::WindowText))
 {
     if (!m_quantity.endsWith(QLatin1Char(':')))
         tableFault(page, label, "a read-out names its quantity, ending in ':'");
@@ -30,6 +31,20 @@ void ReadOut::show(const QString &value, const QString &quantity) const
 void ReadOut::setVisible(bool visible) const
 {
     m_label->setVisible(visible);
+}
+
+void ReadOut::setGreyed(bool greyed, const QString &why) const
+{
+    const QColor colour = greyed ? QColor(150, 150, 165) : m_colour;
+    QPalette palette = m_label->palette();
+    if (palette.color(QPalette::WindowText) != colour) {
+        for (auto group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, QPalette::WindowText, colour);
+        m_label->setPalette(palette);
+    }
+    const QString description = greyed ? why : QString();
+    if (m_label->accessibleDescription() != description)
+        m_label->setAccessibleDescription(description);
 }
 
 ReadOut LabPage::readOutOf(const char *instrument) const

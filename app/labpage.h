@@ -5,6 +5,8 @@
 
 #include "theorypage.h"
 
+#include <QColor>
+
 class QLabel;
 
 namespace Capacitores {
@@ -25,10 +27,14 @@ public:
     // where the table says "Soma das tensões:").
     void show(const QString &value, const QString &quantity) const;
     void setVisible(bool visible) const;
+    // Greyed: a value the capacitor would not reach (its dielectric breaks
+    // down first); a screen reader hears `why` with it.
+    void setGreyed(bool greyed, const QString &why = {}) const;
 
 private:
     QLabel *m_label = nullptr;
     QString m_quantity;
+    QColor m_colour; // of the text, as the table sets it
 };
 
 class LabPage : public TheoryPage

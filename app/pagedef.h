@@ -251,6 +251,16 @@ struct PlateLab {
     const char *capacitance = "Label9";
     const char *charge = "Label10";
     const char *energy = "Label11";
+    // The battery switch: while it is off the charge stays on the plates.
+    const char *connected = "RadioButton1";
+    const char *disconnected = "RadioButton2";
+    const char *held = "Label12";    // which quantity stays constant
+    const char *voltage = "Label14"; // V = Q / C, shown while it is a result
+    const char *field = "Label15";
+    const char *density = "Label16";
+    const char *work = "Label17"; // done on the isolated capacitor by moving its plates
+    const char *breakdown = "Label18";
+    const char *rated = "Label19";
 };
 
 // A capacitor charged and discharged through a resistor, drawn as time runs.

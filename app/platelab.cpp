@@ -6,9 +6,10 @@
 #include "valueslider.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
 
 #include <cmath>
-#include <iterator>
 #include <string_view>
 
 namespace Capacitores {
@@ -17,21 +18,49 @@ using namespace Physics;
 
 namespace {
 
-// The colour each dielectric is drawn in, in the order of the table.
-constexpr QRgb dielectricColours[] = {
-    qRgb(215, 235, 255), // Ar
-    qRgb(130, 70, 30),   // Baquelite
-    qRgb(185, 215, 150), // Fibra de vidro
-    qRgb(140, 210, 225), // Vidro
-    qRgb(205, 170, 100), // Mica
-    qRgb(235, 205, 175), // Cerâmica
-    qRgb(225, 185, 40),  // Óleo
-    qRgb(245, 238, 215), // Papel
-    qRgb(225, 225, 240), // Porcelana
-    qRgb(230, 205, 230), // Quartzo
+// The colour each dielectric is drawn in, by its name in the table.
+struct DielectricColour {
+    std::string_view material;
+    QRgb colour;
 };
-static_assert(std::size(dielectricColours) == dielectricCount,
-              "one colour for each material of the table");
+
+// clang-format off
+constexpr DielectricColour dielectricColours[] = {
+    {"Ar", qRgb(215, 235, 255)},
+    {"Baquelite", qRgb(130, 70, 30)},
+    {"Fibra de vidro", qRgb(185, 215, 150)},
+    {"Vidro", qRgb(140, 210, 225)},
+    {"Mica", qRgb(205, 170, 100)},
+    {"Cerâmica", qRgb(235, 205, 175)},
+    {"Óleo", qRgb(225, 185, 40)},
+    {"Papel", qRgb(245, 238, 215)},
+    {"Porcelana", qRgb(225, 225, 240)},
+    {"Quartzo", qRgb(230, 205, 230)},
+};
+// clang-format on
+
+constexpr const DielectricColour *colourEntry(std::string_view material)
+{
+    for (const DielectricColour &entry : dielectricColours)
+        if (entry.material == material)
+            return &entry;
+    return nullptr;
+}
+
+consteval bool everyMaterialHasItsColour()
+{
+    for (const Dielectric &d : dielectricTable)
+        if (!colourEntry(d.name))
+            return false;
+    return std::size(dielectricColours) == dielectricCount;
+}
+static_assert(everyMaterialHasItsColour(),
+              "each material of the dielectric table has one colour, by its name");
+
+QColor colourOf(const Dielectric &dielectric)
+{
+    return QColor::fromRgb(colourEntry(dielectric.name)->colour);
+}
 
 } // namespace
 
@@ -50,22 +79,34 @@ void PlateLabPage::buildAfter(Builder &builder)
     m_plates = need<ValueSlider>(m_lab.plates);
     m_distance = need<ValueSlider>(m_lab.distance);
     m_volts = need<ValueSlider>(m_lab.volts);
+    m_connected = need<QRadioButton>(m_lab.connected);
+    auto *disconnected = need<QRadioButton>(m_lab.disconnected);
     m_drawing = need<PlatesDrawing>(m_lab.drawing);
+    m_held = need<QLabel>(m_lab.held);
+    m_breakdown = need<QLabel>(m_lab.breakdown);
+    m_rated = need<QLabel>(m_lab.rated);
     m_materialShown = readOutOf(m_lab.material);
     m_kShown = readOutOf(m_lab.k);
     m_areaShown = readOutOf(m_lab.area);
     m_platesShown = readOutOf(m_lab.plates);
     m_distanceShown = readOutOf(m_lab.distance);
     m_voltsShown = readOutOf(m_lab.volts);
+    m_battery = readOutOf(m_lab.connected);
     m_capacitance = ReadOut(*this, m_lab.capacitance);
     m_charge = ReadOut(*this, m_lab.charge);
     m_energy = ReadOut(*this, m_lab.energy);
+    m_voltage = ReadOut(*this, m_lab.voltage);
+    m_field = ReadOut(*this, m_lab.field);
+    m_density = ReadOut(*this, m_lab.density);
+    m_work = ReadOut(*this, m_lab.work);
     // The list is the dielectric table, entry for entry.
     bool sameTable = m_material->count() == int(dielectricCount);
     for (int i = 0; sameTable && i < m_material->count(); ++i)
         sameTable = m_material->itemText(i) == QString::fromUtf8(dielectricTable[i].name);
     if (!sameTable)
         tableFault(*this, m_lab.material, "the list is not the dielectric table");
+    if (m_connected->isChecked() == disconnected->isChecked())
+        tableFault(*this, m_lab.connected, "the battery is either on or off at first");
 
     chooseMaterial();
     connect(m_material, &QComboBox::currentIndexChanged, this, [this] {
@@ -74,6 +115,11 @@ void PlateLabPage::buildAfter(Builder &builder)
     });
     for (ValueSlider *s : {m_k, m_area, m_plates, m_distance, m_volts})
         connect(s, &QSlider::valueChanged, this, &PlateLabPage::update);
+    connect(m_connected, &QRadioButton::toggled, this, &PlateLabPage::update);
+    connect(m_drawing, &PlatesDrawing::distanceDragged, this,
+            [this](double cm) { snap(m_distance, cm); });
+    connect(m_drawing, &PlatesDrawing::areaDragged, this,
+            [this](double cm2) { snap(m_area, cm2); });
     update();
 }
 
@@ -96,6 +142,20 @@ void PlateLabPage::chooseMaterial()
     m_k->setEnabled(m_kSteps.size() > 1);
 }
 
+void PlateLabPage::snap(ValueSlider *slider, double value)
+{
+    const auto steps = slider->steps();
+    int nearest = slider->value();
+    double off = HUGE_VAL;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (std::abs(steps[i] - value) < off) {
+            off = std::abs(steps[i] - value);
+            nearest = int(i);
+        }
+    }
+    slider->setValue(nearest);
+}
+
 void PlateLabPage::update()
 {
     const Dielectric &d = dielectric();
@@ -106,6 +166,19 @@ void PlateLabPage::update()
     const double volts = m_volts->current();
     const double pf = plateCapacitancePf(k, area, plates, distance);
     const double farads = pf * picofarad;
+
+    // Connected, the battery sets the voltage; off, the plates keep the
+    // charge they had, and the work of moving them from where they stood
+    // is the energy it adds.
+    const bool connected = m_connected->isChecked();
+    if (connected) {
+        m_heldCoulombs = charge(farads, volts);
+        m_fromDistance = distance;
+    }
+    const CapacitorState state =
+        connected ? connectedCapacitor(farads, volts) : isolatedCapacitor(farads, m_heldCoulombs);
+    const double field = fieldKvPerCm(state.volts, distance);
+    const bool breakdown = breaksDown(d, field);
 
     const QString kText = formatNumber(k);
     const QString areaText = formatNumber(area) + QStringLiteral(" cm²");
@@ -118,6 +191,10 @@ void PlateLabPage::update()
     m_platesShown.show(platesText);
     m_distanceShown.show(distanceText);
     m_voltsShown.show(voltsText);
+    m_battery.show(connected ? QStringLiteral("ligada") : QStringLiteral("desligada"));
+    setLine(m_held,
+            connected ? QStringLiteral("V constante: ligado à bateria")
+                      : QStringLiteral("Q constante: capacitor isolado"));
     // In picofarads as the formula gives them, and also in nF or uF once
     // there are thousands of them, as the course writes "0,015uF ou
     // 15.000pF".
@@ -126,17 +203,39 @@ void PlateLabPage::update()
         capacitance += QStringLiteral(" ou ")
             + formatQuantity(farads, QStringLiteral("F"), Prefix::Nano, Prefix::Micro);
     m_capacitance.show(capacitance);
-    m_charge.show(formatQuantity(charge(farads, volts), QStringLiteral("C")));
-    m_energy.show(
-        formatQuantity(energy(farads, volts), QStringLiteral("J"), Prefix::Pico, Prefix::None));
+    m_charge.show(formatQuantity(state.coulombs, QStringLiteral("C")));
+    // Off the battery, a small capacitor made from a large one reaches
+    // megavolts and kilojoules: no real part would, and the page says so.
+    m_energy.show(formatQuantity(state.joules, QStringLiteral("J"), Prefix::Pico, Prefix::Mega));
+    m_voltage.setVisible(!connected);
+    m_voltage.show(formatQuantity(state.volts, QStringLiteral("V"), Prefix::Milli, Prefix::Mega));
+    m_field.show(formatNumber(field) + QStringLiteral(" kV/cm"));
+    m_density.show(formatQuantity(energyDensityJPerCm3(state.joules, area, plates, distance),
+                                  QStringLiteral("J/cm³"), Prefix::Pico, Prefix::Mega));
+    m_work.setVisible(!connected);
+    const double work = workAtConstantCharge(
+        m_heldCoulombs, plateCapacitancePf(k, area, plates, m_fromDistance) * picofarad, farads);
+    // Back where it started, no work at all, whatever the rounding on the way.
+    const bool noWork = std::abs(work) <= 1e-9 * state.joules;
+    m_work.show(
+        (!noWork && work > 0 ? QStringLiteral("+") : QString())
+        + formatQuantity(noWork ? 0 : work, QStringLiteral("J"), Prefix::Pico, Prefix::Mega));
+    // What a real part would not reach: it breaks down first.
+    const QString unreached = QStringLiteral("valor que um capacitor real não alcança: "
+                                             "o dielétrico rompe antes");
+    for (const ReadOut *r : {&m_charge, &m_energy, &m_voltage, &m_field, &m_density, &m_work})
+        r->setGreyed(breakdown, unreached);
+    m_breakdown->setVisible(breakdown);
+    m_rated->setVisible(breakdown);
 
     m_drawing->setScene({.material = QString::fromUtf8(d.name),
-                         .dielectric = QColor::fromRgb(dielectricColours[&d - dielectricTable]),
+                         .dielectric = colourOf(d),
                          .areaCm2 = area,
                          .plates = plates,
                          .distanceCm = distance,
-                         .volts = volts,
-                         .coulombs = charge(farads, volts)});
+                         .volts = state.volts,
+                         .coulombs = state.coulombs,
+                         .breakdown = breakdown});
     m_k->setAccessibleDescription(kText);
     m_area->setAccessibleDescription(areaText);
     m_plates->setAccessibleDescription(platesText);

@@ -1,6 +1,7 @@
 // The charging page of the laboratory while it animates: how long one frame
 // of the plot takes to paint, and how much of one core the program uses
-// while the curve runs its five time constants (ten seconds on screen).
+// while the curve runs its five time constants (ten seconds on screen). And
+// one frame of the plate capacitor, as a drag repaints it.
 // Run it on the display it is meant for (Xvfb, software rendering):
 //
 //   DISPLAY=:N capacitores-bench-lab
@@ -27,7 +28,7 @@ using namespace Capacitores;
 
 namespace {
 
-constexpr int chargePage = 42;
+constexpr int platesPage = 41, chargePage = 42;
 
 double cpuSeconds()
 {
@@ -69,6 +70,31 @@ void BM_PlotFrame(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PlotFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// One frame of the plate capacitor while the student changes the distance,
+// twenty plates charged (the most the picture holds), at the screen's pixel
+// ratio.
+void BM_PlatesFrame(benchmark::State &state)
+{
+    const qreal ratio = qreal(state.range(0));
+    Course course;
+    auto *drawing = course.buildPage(platesPage)->control<PlatesDrawing>("Drawing1");
+    PlatesDrawing::Scene scene = drawing->scene();
+    scene.plates = 20;
+    scene.areaCm2 = 100;
+    scene.volts = 600;
+    QImage frame(drawing->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(ratio);
+    int step = 0;
+    for (auto _ : state) {
+        scene.distanceCm = 0.01 * (1 + step++ % 100);
+        scene.coulombs = 0.0885e-12 * 100 * 8 * 19 / scene.distanceCm * 600;
+        drawing->setScene(scene);
+        drawing->render(&frame);
+        benchmark::DoNotOptimize(frame.bits());
+    }
+}
+BENCHMARK(BM_PlatesFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The whole program while the page charges its capacitor, as the student
 // sees it: the page in front, the switch on CARREGAR, ten seconds.

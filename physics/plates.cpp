@@ -24,6 +24,47 @@ double energy(double farads, double volts)
     return farads * volts * volts / 2;
 }
 
+CapacitorState connectedCapacitor(double farads, double volts)
+{
+    return {.farads = farads,
+            .coulombs = charge(farads, volts),
+            .volts = volts,
+            .joules = energy(farads, volts)};
+}
+
+CapacitorState isolatedCapacitor(double farads, double coulombs)
+{
+    if (!(farads > 0))
+        return {.farads = farads, .coulombs = coulombs};
+    const double volts = coulombs / farads;
+    return {.farads = farads,
+            .coulombs = coulombs,
+            .volts = volts,
+            .joules = coulombs * coulombs / (2 * farads)};
+}
+
+double workAtConstantCharge(double coulombs, double faradsBefore, double faradsAfter)
+{
+    return isolatedCapacitor(faradsAfter, coulombs).joules
+        - isolatedCapacitor(faradsBefore, coulombs).joules;
+}
+
+double fieldKvPerCm(double volts, double distanceCm)
+{
+    return distanceCm > 0 ? volts / distanceCm / 1000 : 0;
+}
+
+double energyDensityJPerCm3(double joules, double areaCm2, int plates, double distanceCm)
+{
+    const double volume = areaCm2 * (plates - 1) * distanceCm;
+    return volume > 0 ? joules / volume : 0;
+}
+
+bool breaksDown(const Dielectric &dielectric, double fieldKvPerCm)
+{
+    return fieldKvPerCm > dielectric.strengthKvPerCm;
+}
+
 double dielectricStep(const Dielectric &dielectric)
 {
     return dielectric.kMax - dielectric.kMin > 20 ? 1 : 0.1;

@@ -6,12 +6,14 @@
 #include "labdrawings.h"
 #include "look.h"
 #include "page.h"
+#include "physics/plates.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSlider>
@@ -76,6 +78,78 @@ bool broken(const QString &text)
         || (text.startsWith(QLatin1String("Constante de tempo")) && text.contains(QChar(0x2212)));
 }
 
+// What is wrong with a drawing as last painted, or nothing: ink outside its
+// frame at 1 and 2 device pixels per pixel, a text leaving the frame, two
+// texts overlapping. Positions are the figure's, whatever its scale.
+QString frameFault(LabDrawing *drawing)
+{
+    const QRectF room = drawing->room();
+    for (qreal ratio : {1.0, 2.0}) {
+        const QImage image = drawing->figure(ratio);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y))
+                    && !room.contains(QPointF(x + 0.5, y + 0.5) / ratio / drawing->scale()))
+                    return QStringLiteral("ink at %1,%2, outside the frame")
+                        .arg(x / ratio / drawing->scale())
+                        .arg(y / ratio / drawing->scale());
+    }
+    const QList<QRectF> &boxes = drawing->textBoxes();
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        if (!room.contains(boxes[i]))
+            return QStringLiteral("a text leaves the frame");
+        for (qsizetype j = 0; j < i; ++j)
+            if (boxes[i].intersects(boxes[j]))
+                return QStringLiteral("two texts overlap");
+    }
+    return {};
+}
+
+// The runs of pixels along one row of the figure (drawn at twice the
+// pixels) that `colour` picks out.
+template<class Pick>
+int runsAlong(const QImage &image, qreal y, qreal from, qreal to, Pick colour)
+{
+    int runs = 0;
+    bool in = false;
+    const int row = int(y * 2);
+    for (int x = int(from * 2); x < int(to * 2) && x < image.width(); ++x) {
+        const bool on = colour(image.pixelColor(x, row));
+        runs += on && !in;
+        in = on;
+    }
+    return runs;
+}
+
+bool isRed(const QColor &c)
+{
+    return c.alpha() > 200 && c.red() > 150 && c.green() < 90 && c.blue() < 90;
+}
+
+bool isBlue(const QColor &c)
+{
+    return c.alpha() > 200 && c.blue() > 150 && c.red() < 90 && c.green() < 90;
+}
+
+// The field lines' violet, over any of the dielectrics.
+bool isFieldLine(const QColor &c)
+{
+    return c.alpha() > 200 && c.red() > 50 && c.red() < 150 && c.green() < 70 && c.blue() > 90;
+}
+
+// The plate page with the battery switched off.
+void switchBattery(Page *page, bool on)
+{
+    page->control<QRadioButton>(on ? "RadioButton1" : "RadioButton2")->click();
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, QPointF at, Qt::MouseButton button,
+               Qt::MouseButtons held)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
 } // namespace
 
 class LabPagesTest : public QObject
@@ -100,6 +174,18 @@ private Q_SLOTS:
     void drawingsDescribeThemselves();
     void platesSignsFollowTheWiring_data();
     void platesSignsFollowTheWiring();
+    void batteryOff_data();
+    void batteryOff();
+    void breakdown_data();
+    void breakdown();
+    void platesGapGrowsWithDistance();
+    void platesFieldAndChargeInEveryGap_data();
+    void platesFieldAndChargeInEveryGap();
+    void platesSignsFollowTheCharge_data();
+    void platesSignsFollowTheCharge();
+    void platesDraggedByThePointer();
+    void platesKeepInsideAtEveryScale_data();
+    void platesKeepInsideAtEveryScale();
     void oneTauMark_data();
     void oneTauMark();
     void dischargeFillsTheAxis();
@@ -130,8 +216,10 @@ void LabPagesTest::startsOnTheWorkedExamples_data()
     };
     for (const char *text :
          {"Material: Vidro", "K: 8", "Área das placas: 2 cm²", "Número de placas: 2",
-          "Distância entre as placas: 0,10 cm", "Tensão: 600 V", "Capacitância: 14,16 pF",
-          "Carga: 8,496 nC", "Energia: 2,549 uJ"})
+          "Distância entre as placas: 0,10 cm", "Tensão da bateria: 600 V",
+          "Capacitância: 14,16 pF", "Carga: 8,496 nC", "Energia: 2,549 uJ", "Bateria: ligada",
+          "V constante: ligado à bateria", "Campo elétrico: 6 kV/cm",
+          "Densidade de energia: 12,74 uJ/cm³"})
         row(platesPage, text);
     for (const char *text :
          {"E: 10 V", "R: 10 kΩ", "C: 100 uF", "Chave: DESCARREGAR", "Constante de tempo: 1 s",
@@ -207,7 +295,7 @@ void LabPagesTest::plates()
     QVERIFY(setTo(page, QStringLiteral("Área das placas"), area));
     QVERIFY(setTo(page, QStringLiteral("Número de placas"), plates));
     QVERIFY(setTo(page, QStringLiteral("Distância entre as placas"), distance));
-    QVERIFY(setTo(page, QStringLiteral("Tensão"), volts));
+    QVERIFY(setTo(page, QStringLiteral("Tensão da bateria"), volts));
     const QStringList shown = readings(page);
     for (const QString &line : expected)
         QVERIFY2(shown.contains(line),
@@ -364,8 +452,8 @@ void LabPagesTest::keyboard_data()
     QTest::addColumn<QStringList>("order");
     QTest::newRow("plates") << platesPage
                             // K is held still for glass, which has one value.
-                            << QStringList{"ComboBox1", "Slider2", "Slider3", "Slider4",
-                                           "Slider5",   "BitBtn1", "BitBtn3"};
+                            << QStringList{"ComboBox1", "Slider2",      "Slider3", "Slider4",
+                                           "Slider5",   "RadioButton1", "BitBtn1", "BitBtn3"};
     QTest::newRow("charge") << chargePage
                             // One stop for the switch; the arrows move it.
                             << QStringList{"Slider1",      "Slider2", "Slider3",
@@ -411,11 +499,8 @@ void LabPagesTest::drawingsDescribeThemselves()
     auto *drawing = plates->control<PlatesDrawing>("Drawing1");
     QVERIFY2(drawing->accessibleDescription().contains(QStringLiteral("dielétrico de vidro")),
              qPrintable(drawing->accessibleDescription()));
-    QVERIFY(setTo(plates, QStringLiteral("Tensão"), QStringLiteral("0 V")));
+    QVERIFY(setTo(plates, QStringLiteral("Tensão da bateria"), QStringLiteral("0 V")));
     QVERIFY(drawing->accessibleDescription().contains(QStringLiteral("sem carga")));
-    QCOMPARE(PlatesDrawing::signsFor(0), 0);
-    QVERIFY(PlatesDrawing::signsFor(8.5e-9) < PlatesDrawing::signsFor(1e-3));
-    QCOMPARE(PlatesDrawing::signsFor(1), 12);
 
     Page *association = course.buildPage(associationPage);
     auto *circuit = association->control<AssociationDrawing>("Drawing1");
@@ -440,19 +525,22 @@ void LabPagesTest::platesSignsFollowTheWiring_data()
     QTest::addColumn<int>("plates");
     QTest::addColumn<double>("coulombs");
     QTest::addColumn<QString>("said");
-    // Alternate plates go to each terminal: with an odd number of plates the
-    // top and the bottom ones are both +.
+    // Alternate plates go to each terminal; every gap has a + face and a −
+    // face, whatever the number of plates, each with the terminal's charge
+    // shared among its N − 1 faces.
     // clang-format off
     QTest::newRow("2 plates") << 2 << 1e-13
-        << "1 ao + e 1 ao −; 1 sinal + na placa de cima, 1 sinal − na de baixo";
-    QTest::newRow("3 plates") << 3 << 1e-13
-        << "2 ao + e 1 ao −; 1 sinal + na placa de cima, 1 sinal + na de baixo";
-    QTest::newRow("3 plates, more charge") << 3 << 1e-9
-        << "2 ao + e 1 ao −; 5 sinais + na placa de cima, 5 sinais + na de baixo";
-    QTest::newRow("4 plates") << 4 << 1e-9
-        << "2 ao + e 2 ao −; 5 sinais + na placa de cima, 5 sinais − na de baixo";
-    QTest::newRow("19 plates") << 19 << 1e-3
-        << "10 ao + e 9 ao −; 11 sinais + na placa de cima, 11 sinais + na de baixo";
+        << "1 ao + e 1 ao −; em cada espaço entre placas, 1 sinal + na face da placa ligada ao + "
+           "e 1 sinal − na face da placa ligada ao − (cada sinal = 0,1 pC)";
+    QTest::newRow("3 plates") << 3 << 2e-9
+        << "2 ao + e 1 ao −; em cada espaço entre placas, 1 sinal + na face da placa ligada ao + "
+           "e 1 sinal − na face da placa ligada ao − (cada sinal = 1 nC)";
+    QTest::newRow("4 plates") << 4 << 15e-9
+        << "2 ao + e 2 ao −; em cada espaço entre placas, 5 sinais + na face da placa ligada ao + "
+           "e 5 sinais − na face da placa ligada ao − (cada sinal = 1 nC)";
+    QTest::newRow("20 plates") << 20 << 807.1e-6
+        << "10 ao + e 10 ao −; em cada espaço entre placas, 4 sinais + na face da placa ligada ao "
+           "+ e 4 sinais − na face da placa ligada ao − (cada sinal = 10 uC)";
     // clang-format on
 }
 
@@ -470,6 +558,381 @@ void LabPagesTest::platesSignsFollowTheWiring()
     QVERIFY2(drawing.accessibleDescription().contains(said),
              qPrintable(drawing.accessibleDescription()));
     QCOMPARE(PlatesDrawing::isPositive(plates - 1), plates % 2 == 1);
+}
+
+void LabPagesTest::batteryOff_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("expected");
+    // The glass capacitor of the worked example, 600 V across 0,10 cm, then
+    // the battery off: Q = 8,496 nC stays. Pulled apart to 0,20 cm, C halves,
+    // V = Q / C doubles, W = Q² / 2C doubles, and the work done is the
+    // 2,549 uJ gained; pushed together, the plates give the energy back. The
+    // field Q / εA stays 6 kV/cm wherever they stand.
+    QTest::newRow("apart") << "Distância entre as placas"
+                           << "0,20 cm"
+                           << QStringList{"Carga: 8,496 nC",
+                                          "Capacitância: 7,08 pF",
+                                          "Tensão: 1,2 kV",
+                                          "Energia: 5,098 uJ",
+                                          "Trabalho feito ao afastar as placas: +2,549 uJ",
+                                          "Campo elétrico: 6 kV/cm",
+                                          "Q constante: capacitor isolado",
+                                          "Bateria: desligada"};
+    QTest::newRow("together") << "Distância entre as placas"
+                              << "0,05 cm"
+                              << QStringList{"Carga: 8,496 nC", "Tensão: 300 V",
+                                             "Energia: 1,274 uJ",
+                                             "Trabalho feito ao afastar as placas: −1,274 uJ"};
+    QTest::newRow("as far as they go")
+        << "Distância entre as placas"
+        << "1,00 cm"
+        << QStringList{"Carga: 8,496 nC", "Tensão: 6 kV", "Energia: 25,49 uJ",
+                       "Trabalho feito ao afastar as placas: "
+                       "+22,94 uJ"};
+    QTest::newRow("back where they were")
+        << "Distância entre as placas"
+        << "0,10 cm"
+        << QStringList{"Tensão: 600 V", "Energia: 2,549 uJ",
+                       "Trabalho feito ao afastar as placas: 0 J"};
+    // Twice the area: half the voltage and the field, the plates unmoved.
+    QTest::newRow("larger plates")
+        << "Área das placas"
+        << "4 cm²"
+        << QStringList{"Carga: 8,496 nC", "Tensão: 300 V", "Campo elétrico: 3 kV/cm",
+                       "Trabalho feito ao afastar as placas: 0 J"};
+    // The battery's voltage does not reach an isolated capacitor.
+    QTest::newRow("another battery") << "Tensão da bateria"
+                                     << "100 V" << QStringList{"Carga: 8,496 nC", "Tensão: 600 V"};
+}
+
+void LabPagesTest::batteryOff()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, to);
+    QFETCH(QStringList, expected);
+    Course course;
+    Page *page = course.buildPage(platesPage);
+    QVERIFY(!reading(page, QStringLiteral("Tensão")).startsWith(QLatin1String("Tensão:")));
+    switchBattery(page, false);
+    QVERIFY(setTo(page, setting, to));
+    QStringList shown = readings(page);
+    for (const QString &line : expected)
+        QVERIFY2(shown.contains(line),
+                 qPrintable(line + QStringLiteral(" not in ") + shown.join(QLatin1String(" | "))));
+    // Connected again, the battery sets the voltage: V is a setting again.
+    switchBattery(page, true);
+    shown = readings(page);
+    QVERIFY2(shown.contains(QStringLiteral("V constante: ligado à bateria")),
+             qPrintable(shown.join(QLatin1String(" | "))));
+    QVERIFY(!reading(page, QStringLiteral("Tensão")).startsWith(QLatin1String("Tensão:")));
+    QVERIFY(!reading(page, QStringLiteral("Trabalho feito ao afastar as placas"))
+                 .startsWith(QLatin1String("Trabalho")));
+}
+
+void LabPagesTest::breakdown_data()
+{
+    QTest::addColumn<int>("material");
+    QTest::addColumn<QString>("from"); // the distance the battery charges it at
+    QTest::addColumn<bool>("batteryOn");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("breaks");
+    // Air withstands 30 kV/cm: 600 V across 0,01 cm is 60 kV/cm; glass
+    // holds it.
+    QTest::newRow("air, 0,01 cm") << 0 << "0,10 cm" << true << "Distância entre as placas"
+                                  << "0,01 cm" << true;
+    QTest::newRow("air, 0,03 cm") << 0 << "0,10 cm" << true << "Distância entre as placas"
+                                  << "0,03 cm" << false;
+    QTest::newRow("glass, 0,01 cm") << 3 << "0,10 cm" << true << "Distância entre as placas"
+                                    << "0,01 cm" << false;
+    // Isolated at 20 kV/cm (600 V across 0,03 cm), the same charge on half
+    // the area is 40 kV/cm; on twice the area, 10 kV/cm. Pulled apart, the
+    // field stays 20 kV/cm however high the voltage goes.
+    QTest::newRow("air, isolated, smaller") << 0 << "0,03 cm" << false << "Área das placas"
+                                            << "1 cm²" << true;
+    QTest::newRow("air, isolated, larger") << 0 << "0,03 cm" << false << "Área das placas"
+                                           << "4 cm²" << false;
+    QTest::newRow("air, isolated, apart") << 0 << "0,03 cm" << false << "Distância entre as placas"
+                                          << "1,00 cm" << false;
+}
+
+void LabPagesTest::breakdown()
+{
+    QFETCH(int, material);
+    QFETCH(QString, from);
+    QFETCH(bool, batteryOn);
+    QFETCH(QString, setting);
+    QFETCH(QString, to);
+    QFETCH(bool, breaks);
+    Course course;
+    Page *page = course.buildPage(platesPage);
+    page->control<QComboBox>("ComboBox1")->setCurrentIndex(material);
+    QVERIFY(setTo(page, QStringLiteral("Distância entre as placas"), from));
+    switchBattery(page, batteryOn);
+    QVERIFY(setTo(page, setting, to));
+    auto *warning = page->control<QLabel>("Label18");
+    QCOMPARE(warning->isVisibleTo(page), breaks);
+    QCOMPARE(page->control<QLabel>("Label19")->isVisibleTo(page), breaks);
+    auto *drawing = page->control<PlatesDrawing>("Drawing1");
+    QCOMPARE(drawing->scene().breakdown, breaks);
+    QCOMPARE(drawing->accessibleDescription().contains(QStringLiteral("faísca")), breaks);
+    // The charge read out is greyed, and says why, where a part would not reach it.
+    auto *charge = page->control<QLabel>("Label10");
+    const QColor shown = charge->palette().color(QPalette::WindowText);
+    QCOMPARE(shown != page->control<QLabel>("Label9")->palette().color(QPalette::WindowText),
+             breaks);
+    QCOMPARE(charge->accessibleDescription().contains(QStringLiteral("rompe")), breaks);
+    if (breaks) {
+        QCOMPARE(warning->text(),
+                 QStringLiteral("Ruptura do dielétrico: a tensão é "
+                                "alta demais para esta distância"));
+        QCOMPARE(warning->palette().color(QPalette::WindowText), QColor(Qt::red));
+    }
+}
+
+void LabPagesTest::platesGapGrowsWithDistance()
+{
+    // At every number of plates, each step of the distance opens the gap
+    // drawn, or, where the gap would leave the room, the drawing changes to
+    // a smaller enlargement and says so. The plates painted stand where the
+    // layout says.
+    PlatesDrawing drawing;
+    drawing.resize(312, 236);
+    const auto distances = Capacitores::Physics::plateDistancesCm;
+    for (int plates = 2; plates <= 20; ++plates) {
+        qreal lastGap = 0;
+        int lastTimes = 0;
+        for (double d : distances) {
+            drawing.setScene({.material = QStringLiteral("Vidro"),
+                              .dielectric = Qt::cyan,
+                              .plates = plates,
+                              .distanceCm = d,
+                              .volts = 100,
+                              .coulombs = 1e-9});
+            const PlatesDrawing::Layout l = drawing.layout();
+            const int times = PlatesDrawing::distanceMagnification(d);
+            const QString when = QStringLiteral("%1 plates, %2 cm").arg(plates).arg(d);
+            if (times == lastTimes)
+                QVERIFY2(l.gap > lastGap, qPrintable(when));
+            else
+                QVERIFY2(times < lastTimes || lastTimes == 0, qPrintable(when));
+            QVERIFY2(l.gap >= 0.42 * l.pixelsPerCm / times - 1e-9, qPrintable(when));
+            QCOMPARE(drawing.accessibleDescription().contains(
+                         QStringLiteral("Distâncias desenhadas %1 vezes maiores").arg(times)),
+                     times > 1);
+            lastGap = l.gap;
+            lastTimes = times;
+        }
+        // The painted top and second plates, where the layout puts them.
+        const QImage image = drawing.figure(2);
+        const PlatesDrawing::Layout l = drawing.layout();
+        for (int i : {0, 1}) {
+            const QColor metal =
+                image.pixelColor(int((l.left + l.width / 2) * 2), int((l.plateTop(i) + 2) * 2));
+            QVERIFY2(
+                metal.alpha() == 255 && std::abs(metal.red() - metal.blue()) < 20
+                    && metal.red() > 100,
+                qPrintable(QStringLiteral("%1 plates: plate %2 is not where the layout puts it")
+                               .arg(plates)
+                               .arg(i)));
+        }
+    }
+}
+
+void LabPagesTest::platesFieldAndChargeInEveryGap_data()
+{
+    QTest::addColumn<int>("plates");
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<double>("volts");
+    for (int plates : {2, 3, 4, 5, 12, 20})
+        for (double distance : {0.01, 0.02, 0.1, 0.5, 1.0})
+            for (double volts : {1.0, 600.0})
+                QTest::addRow("%d plates, %g cm, %g V", plates, distance, volts)
+                    << plates << distance << volts;
+}
+
+void LabPagesTest::platesFieldAndChargeInEveryGap()
+{
+    // In every gap drawn: as many field lines as the field calls for, and the
+    // signs of the two facing surfaces, the + plate's on its face and the −
+    // plate's on its own, as many on each.
+    QFETCH(int, plates);
+    QFETCH(double, distance);
+    QFETCH(double, volts);
+    const double pf = Capacitores::Physics::plateCapacitancePf(8, 50, plates, distance);
+    PlatesDrawing drawing;
+    drawing.resize(312, 236);
+    drawing.setScene({.material = QStringLiteral("Vidro"),
+                      .dielectric = QColor(140, 210, 225),
+                      .areaCm2 = 50,
+                      .plates = plates,
+                      .distanceCm = distance,
+                      .volts = volts,
+                      .coulombs = pf * 1e-12 * volts});
+    const QImage image = drawing.figure(2);
+    const PlatesDrawing::Layout l = drawing.layout();
+    const int lines = PlatesDrawing::fieldLinesFor(volts, distance);
+    const int signs =
+        PlatesDrawing::signsFor(PlatesDrawing::faceCharge(pf * 1e-12 * volts, plates));
+    QVERIFY(lines >= 2 && signs >= 1);
+    QCOMPARE(l.gapsShown, std::min(plates - 1, plates - 1 > 3 ? 2 : 3));
+    for (int gap = 0; gap < l.gapsShown; ++gap) {
+        const qreal face = l.plateTop(gap) + l.thick, facing = l.plateTop(gap + 1);
+        const qreal clear = face + std::max<qreal>(5, (facing - face) / 4);
+        const qreal from = l.left, to = l.left + l.width;
+        const QString where = QStringLiteral("gap %1").arg(gap);
+        QVERIFY2(runsAlong(image, clear, from, to, isFieldLine) == lines, qPrintable(where));
+        const bool upperPlus = PlatesDrawing::isPositive(gap);
+        const auto plus = isRed, minus = isBlue;
+        QCOMPARE(runsAlong(image, face + 3.5, from, to + 4, upperPlus ? plus : minus), signs);
+        QCOMPARE(runsAlong(image, face + 3.5, from, to + 4, upperPlus ? minus : plus), 0);
+        QCOMPARE(runsAlong(image, facing - 3.5, from, to + 4, upperPlus ? minus : plus), signs);
+        QCOMPARE(runsAlong(image, facing - 3.5, from, to + 4, upperPlus ? plus : minus), 0);
+    }
+}
+
+void LabPagesTest::platesSignsFollowTheCharge_data()
+{
+    QTest::addColumn<double>("coulombs"); // on each face
+    QTest::addColumn<int>("signs");
+    QTest::addColumn<double>("each");
+    // Within a decade the signs count the charge: twice the charge, twice
+    // the signs; past it, each sign stands for ten times as much.
+    QTest::newRow("1 nC") << 1e-9 << 1 << 1e-9;
+    QTest::newRow("2 nC") << 2e-9 << 2 << 1e-9;
+    QTest::newRow("4 nC") << 4e-9 << 4 << 1e-9;
+    QTest::newRow("8 nC") << 8e-9 << 8 << 1e-9;
+    QTest::newRow("the worked example, 1,005 nC") << 1.005e-9 << 1 << 1e-9;
+    QTest::newRow("the worked example, 8,496 nC") << 8.496e-9 << 8 << 1e-9;
+    QTest::newRow("16 nC") << 16e-9 << 2 << 1e-8;
+    QTest::newRow("read as 10,00 nC") << 9.9996e-9 << 1 << 1e-8;
+    QTest::newRow("0,1 pC") << 1e-13 << 1 << 1e-13;
+    QTest::newRow("807 uC") << 807.1e-6 << 8 << 1e-4;
+    QTest::newRow("none") << 0.0 << 0 << 0.0;
+}
+
+void LabPagesTest::platesSignsFollowTheCharge()
+{
+    QFETCH(double, coulombs);
+    QFETCH(int, signs);
+    QFETCH(double, each);
+    QCOMPARE(PlatesDrawing::signsFor(coulombs), signs);
+    const double unit = PlatesDrawing::chargePerSign(coulombs);
+    QVERIFY2(std::abs(unit - each) <= 1e-9 * each, qPrintable(QString::number(unit)));
+}
+
+void LabPagesTest::platesDraggedByThePointer()
+{
+    // The top plate dragged up opens the gap, the slider and its read-out
+    // following step by step; a plate's right edge dragged out widens the
+    // plates. The pointer says which can be dragged.
+    Course course;
+    Page *page = course.buildPage(platesPage);
+    auto *drawing = page->control<PlatesDrawing>("Drawing1");
+    const PlatesDrawing::Layout l = drawing->layout();
+    const QPointF plate(l.left + l.width / 2, l.plateTop(0) + l.thick / 2);
+    sendMouse(drawing, QEvent::MouseMove, plate, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(drawing->cursor().shape(), Qt::SizeVerCursor);
+    const QPointF edge(l.left + l.width + l.depthX / 2, l.plateTop(0) + l.thick);
+    sendMouse(drawing, QEvent::MouseMove, edge, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(drawing->cursor().shape(), Qt::SizeHorCursor);
+    sendMouse(drawing, QEvent::MouseMove, QPointF(10, 10), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(drawing->cursor().shape(), Qt::ArrowCursor);
+
+    // 0,10 cm is drawn ×10 at 1.000 pixels to the cm: 10 pixels up is 0,01 cm more.
+    QCOMPARE(l.pixelsPerCm, 1000.0);
+    sendMouse(drawing, QEvent::MouseButtonPress, plate, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(drawing, QEvent::MouseMove, plate - QPointF(0, 10), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(reading(page, QStringLiteral("Distância entre as placas")),
+             QStringLiteral("Distância entre as placas: 0,11 cm"));
+    // Drawn ×5 from there, 5 pixels to the step: 24 more are 0,048 cm, and
+    // 0,158 cm snaps to the nearer step.
+    sendMouse(drawing, QEvent::MouseMove, plate - QPointF(0, 34), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(reading(page, QStringLiteral("Distância entre as placas")),
+             QStringLiteral("Distância entre as placas: 0,16 cm"));
+    QCOMPARE(page->control<QSlider>("Slider4")->accessibleDescription(), QStringLiteral("0,16 cm"));
+    QCOMPARE(reading(page, QStringLiteral("Capacitância")),
+             QStringLiteral("Capacitância: 8,85 pF"));
+    sendMouse(drawing, QEvent::MouseButtonRelease, plate - QPointF(0, 34), Qt::LeftButton,
+              Qt::NoButton);
+    // Far down, the plates cannot come closer than the slider allows.
+    const PlatesDrawing::Layout now = drawing->layout();
+    const QPointF top(now.left + now.width / 2, now.plateTop(0) + now.thick / 2);
+    sendMouse(drawing, QEvent::MouseButtonPress, top, Qt::LeftButton, Qt::LeftButton);
+    for (int y = 0; y <= 400; y += 20)
+        sendMouse(drawing, QEvent::MouseMove, top + QPointF(0, y), Qt::NoButton, Qt::LeftButton);
+    sendMouse(drawing, QEvent::MouseButtonRelease, top + QPointF(0, 400), Qt::LeftButton,
+              Qt::NoButton);
+    QCOMPARE(reading(page, QStringLiteral("Distância entre as placas")),
+             QStringLiteral("Distância entre as placas: 0,01 cm"));
+
+    // The edge: 2 cm² is a plate 94,1 pixels wide; 35,9 more make it 130,
+    // a side of 0,5 of the largest plate, 25 cm².
+    const PlatesDrawing::Layout wide = drawing->layout();
+    const QPointF side(wide.left + wide.width + wide.depthX / 2, wide.plateTop(0) + wide.thick);
+    sendMouse(drawing, QEvent::MouseButtonPress, side, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(drawing, QEvent::MouseMove, side + QPointF(130 - wide.width, 0), Qt::NoButton,
+              Qt::LeftButton);
+    sendMouse(drawing, QEvent::MouseButtonRelease, side + QPointF(130 - wide.width, 0),
+              Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(reading(page, QStringLiteral("Área das placas")),
+             QStringLiteral("Área das placas: 25 cm²"));
+    QCOMPARE(drawing->scene().areaCm2, 25.0);
+}
+
+void LabPagesTest::platesKeepInsideAtEveryScale_data()
+{
+    QTest::addColumn<qreal>("scale");
+    // 100 %, 200 % and full screen at 1920 × 1080 (the page 2,25 times larger).
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("200 %") << 2.0;
+    QTest::newRow("full screen 1920 × 1080") << 2.25;
+}
+
+void LabPagesTest::platesKeepInsideAtEveryScale()
+{
+    // The plate drawing at every end of its sliders, with the battery on and
+    // off, in breakdown (air, the most plates, the least distance) and out of
+    // it: nothing outside the frame, no two texts overlapping, at each scale.
+    QFETCH(qreal, scale);
+    Course course;
+    Page *page = course.buildPage(platesPage);
+    auto *drawing = page->control<PlatesDrawing>("Drawing1");
+    const QSize size = drawing->size();
+    drawing->resize(size * scale);
+    drawing->setScale(scale);
+    QCOMPARE(drawing->room(), QRectF(4, 4, size.width() - 8, size.height() - 8));
+    int breakdowns = 0;
+    for (int material : {0, 5}) {
+        page->control<QComboBox>("ComboBox1")->setCurrentIndex(material);
+        for (bool on : {true, false}) {
+            switchBattery(page, true);
+            const QList<QSlider *> sliders = page->findChildren<QSlider *>();
+            for (int corner = 0; corner < (1 << sliders.size()); ++corner) {
+                for (qsizetype i = 0; i < sliders.size(); ++i)
+                    sliders[i]->setValue(corner & (1 << i) ? sliders[i]->maximum()
+                                                           : sliders[i]->minimum());
+                // Off the battery, from the corner reached, the plates moved
+                // to the other end.
+                if (!on) {
+                    switchBattery(page, false);
+                    QSlider *distance = page->control<QSlider>("Slider4");
+                    distance->setValue(distance->value() == distance->minimum()
+                                           ? distance->maximum()
+                                           : distance->minimum());
+                }
+                breakdowns += drawing->scene().breakdown;
+                const QString fault = frameFault(drawing);
+                QVERIFY2(
+                    fault.isEmpty(),
+                    qPrintable(fault + QStringLiteral(": ") + drawing->accessibleDescription()));
+                switchBattery(page, true);
+            }
+        }
+    }
+    QVERIFY(breakdowns > 0);
 }
 
 void LabPagesTest::oneTauMark_data()

@@ -27,6 +27,14 @@ private Q_SLOTS:
     void plateFormula();
     void chargeAndEnergy_data();
     void chargeAndEnergy();
+    void formulaLineStatesTheConstant_data();
+    void formulaLineStatesTheConstant();
+    void isolatedCapacitorKeepsItsCharge_data();
+    void isolatedCapacitorKeepsItsCharge();
+    void workToMoveThePlates_data();
+    void workToMoveThePlates();
+    void breakdown_data();
+    void breakdown();
     void association_data();
     void association();
     void rcClosedForm_data();
@@ -56,6 +64,10 @@ void PhysicsTest::dielectricTable()
     QVERIFY(table[3].fixed());
     QCOMPARE(table[1].kMax, 8.5);
     QCOMPARE(table[5].kMax, 120.0);
+    // Dry air withstands the least of them.
+    for (const Dielectric &d : table)
+        QVERIFY(d.strengthKvPerCm >= table[0].strengthKvPerCm);
+    QCOMPARE(table[0].strengthKvPerCm, 30.0);
 }
 
 void PhysicsTest::plateFormula_data()
@@ -107,6 +119,137 @@ void PhysicsTest::chargeAndEnergy()
     QFETCH(double, joules);
     QCOMPARE(charge(farads, volts), coulombs);
     QCOMPARE(energy(farads, volts), joules);
+}
+
+void PhysicsTest::formulaLineStatesTheConstant_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("states");
+    QTest::newRow("as the page prints it") << "C = 0,0885 × A × K × (N-1) / d" << true;
+    QTest::newRow("a trailing zero") << "C = 0,08850 × A" << true;
+    QTest::newRow("a digit lost") << "C = 0,885 × A" << false;
+    QTest::newRow("another constant") << "C = 0,0886 × A" << false;
+    QTest::newRow("a decimal point") << "C = 0.0885 × A" << false;
+    QTest::newRow("no formula") << "Q = C × V" << false;
+}
+
+void PhysicsTest::formulaLineStatesTheConstant()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, states);
+    const QByteArray utf8 = line.toUtf8();
+    QCOMPARE(statesPlateConstant(std::string_view(utf8.constData(), size_t(utf8.size()))), states);
+}
+
+void PhysicsTest::isolatedCapacitorKeepsItsCharge_data()
+{
+    QTest::addColumn<double>("distance"); // cm, after the battery went off at 0,1 cm
+    QTest::addColumn<double>("volts");
+    QTest::addColumn<double>("joules");
+    // Glass, 2 cm², two plates, charged at 600 V with 0,1 cm between them:
+    // C = 14,16 pF, Q = 8,496 nC, W = 2,5488 uJ. Off the battery Q stays;
+    // V = Q / C and W = Q · V / 2 grow as d does.
+    QTest::newRow("where it was") << 0.1 << 600.0 << 2.5488e-6;
+    QTest::newRow("twice as far") << 0.2 << 1200.0 << 5.0976e-6;
+    QTest::newRow("half as far") << 0.05 << 300.0 << 1.2744e-6;
+    QTest::newRow("1 cm") << 1.0 << 6000.0 << 25.488e-6;
+}
+
+void PhysicsTest::isolatedCapacitorKeepsItsCharge()
+{
+    QFETCH(double, distance);
+    QFETCH(double, volts);
+    QFETCH(double, joules);
+    const CapacitorState charged = connectedCapacitor(plateCapacitancePf(8, 2, 2, 0.1) * pico, 600);
+    QVERIFY(std::abs(charged.coulombs - 8.496e-9) < 1e-15);
+    const CapacitorState isolated = Capacitores::Physics::isolatedCapacitor(
+        plateCapacitancePf(8, 2, 2, distance) * pico, charged.coulombs);
+    QCOMPARE(isolated.coulombs, charged.coulombs);
+    QVERIFY2(std::abs(isolated.volts / volts - 1) < 1e-12,
+             qPrintable(QString::number(isolated.volts)));
+    QVERIFY2(std::abs(isolated.joules / joules - 1) < 1e-12,
+             qPrintable(QString::number(isolated.joules)));
+    // The field Q / (ε · A) does not depend on d: 6 kV/cm throughout.
+    QVERIFY(std::abs(fieldKvPerCm(isolated.volts, distance) - 6) < 1e-9);
+    // Its energy is spread over the volume between the plates, A · d.
+    QVERIFY(
+        std::abs(energyDensityJPerCm3(isolated.joules, 2, 2, distance) / (joules / (2 * distance))
+                 - 1)
+        < 1e-12);
+    QVERIFY(std::abs(energyDensityJPerCm3(isolated.joules, 2, 5, distance)
+                         / (joules / (4 * 2 * distance))
+                     - 1)
+            < 1e-12);
+    // No capacitance holds no voltage, rather than an infinite one.
+    const CapacitorState none = Capacitores::Physics::isolatedCapacitor(0, charged.coulombs);
+    QCOMPARE(none.volts, 0.0);
+    QCOMPARE(none.joules, 0.0);
+}
+
+void PhysicsTest::workToMoveThePlates_data()
+{
+    QTest::addColumn<int>("plates");
+    QTest::addColumn<double>("from"); // cm
+    QTest::addColumn<double>("to");
+    QTest::addColumn<double>("joules");
+    // Glass, 2 cm², 600 V on the plates at 0,1 cm, then isolated. The work is
+    // the force between the plates, Q · E / 2 (each face pulled by the
+    // field of the other), times the distance moved: Q · E · Δd / 2 with E =
+    // 6 kV/cm = 6·10⁵ V/m, the same for any number of plates since each of
+    // the N − 1 gaps holds Q / (N − 1).
+    QTest::newRow("apart 1 mm") << 2 << 0.1 << 0.2 << 8.496e-9 * 6e5 * 1e-3 / 2;
+    QTest::newRow("together 0,5 mm") << 2 << 0.1 << 0.05 << -8.496e-9 * 6e5 * 0.5e-3 / 2;
+    QTest::newRow("5 plates apart 9 mm") << 5 << 0.1 << 1.0 << 4 * 8.496e-9 * 6e5 * 9e-3 / 2;
+    QTest::newRow("not moved") << 3 << 0.1 << 0.1 << 0.0;
+}
+
+void PhysicsTest::workToMoveThePlates()
+{
+    QFETCH(int, plates);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(double, joules);
+    const double before = plateCapacitancePf(8, 2, plates, from) * pico;
+    const double after = plateCapacitancePf(8, 2, plates, to) * pico;
+    const double q = connectedCapacitor(before, 600).coulombs;
+    const double work = workAtConstantCharge(q, before, after);
+    QVERIFY2(std::abs(work - joules) <= 1e-9 * std::abs(joules) + 1e-18,
+             qPrintable(QStringLiteral("%1 J, not %2 J").arg(work).arg(joules)));
+    // The work done is the energy gained.
+    QVERIFY(std::abs(work
+                     - (Capacitores::Physics::isolatedCapacitor(after, q).joules
+                        - Capacitores::Physics::isolatedCapacitor(before, q).joules))
+            <= 1e-12 * std::abs(joules) + 1e-18);
+}
+
+void PhysicsTest::breakdown_data()
+{
+    QTest::addColumn<int>("material");
+    QTest::addColumn<double>("volts");
+    QTest::addColumn<double>("distance"); // cm
+    QTest::addColumn<bool>("breaks");
+    // Air withstands 30 kV/cm: 600 V across 0,03 cm (20 kV/cm) holds, across
+    // 0,01 cm (60 kV/cm) a spark crosses.
+    QTest::newRow("air, 20 kV/cm") << 0 << 600.0 << 0.03 << false;
+    QTest::newRow("air, 60 kV/cm") << 0 << 600.0 << 0.01 << true;
+    QTest::newRow("glass, 60 kV/cm") << 3 << 600.0 << 0.01 << false;
+    // Every material holds its own strength and no more.
+    for (int m = 0; m < int(dielectricCount); ++m) {
+        const Dielectric &d = Capacitores::Physics::dielectricTable[m];
+        QTest::addRow("%s at its strength", d.name) << m << d.strengthKvPerCm * 100 << 0.1 << false;
+        QTest::addRow("%s just above it", d.name) << m << d.strengthKvPerCm * 100.1 << 0.1 << true;
+    }
+}
+
+void PhysicsTest::breakdown()
+{
+    QFETCH(int, material);
+    QFETCH(double, volts);
+    QFETCH(double, distance);
+    QFETCH(bool, breaks);
+    QCOMPARE(
+        breaksDown(Capacitores::Physics::dielectricTable[material], fieldKvPerCm(volts, distance)),
+        breaks);
 }
 
 void PhysicsTest::association_data()

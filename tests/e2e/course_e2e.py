@@ -7,7 +7,7 @@ shows is read back through the accessibility bus.
     course_e2e.py SCENARIO PROGRAM SOURCE_DIR
 
 Scenarios: navigation, sair, exercises-right, exercises-mixed, practice,
-result-sheet, full-screen.
+result-sheet, full-screen, plate-drag.
 Exit status 0 passed, 1 failed (a screenshot is left behind), 77 skipped.
 """
 
@@ -768,6 +768,77 @@ def full_screen(course, source_dir):
     print("Esc, Ctrl+0 and Ctrl++ sized the page in front and the next one")
 
 
+PREFIXES = {"p": 1e-12, "n": 1e-9, "u": 1e-6, "µ": 1e-6, "m": 1e-3, "": 1, "k": 1e3, "M": 1e6}
+
+
+def quantity_in(text, unit):
+    """The value a read-out states, in the unit without prefix:
+    "Tensão: 1,02 kV" is 1020.0 for "V"."""
+    found = re.fullmatch(r"[^:]*: (−?[0-9.]+(?:,[0-9]+)?) ([pnuµmkM]?)" + re.escape(unit), text)
+    check(found, f"no value in {unit} in \"{text}\"")
+    number = float(found.group(1).replace(".", "").replace(",", ".").replace("−", "-"))
+    return number * PREFIXES[found.group(2)]
+
+
+def plate_drag(course, source_dir):
+    """The plate capacitor built with the pointer: the battery switched off,
+    the top plate dragged up; the distance, the capacitance and the voltage
+    read back as a screen reader hears them agree with the plate formula
+    and with the charge the plates kept."""
+    course.press(1, "Laboratório", 41)
+    frame = course.frames[41]
+
+    def read(quantity):
+        return next((d.name for d in descendants(frame)
+                     if d.name and d.name.startswith(quantity + ": ") and showing(d)), None)
+
+    wait_for(lambda: read("Distância entre as placas") == "Distância entre as placas: 0,10 cm",
+             "the glass capacitor of the worked example, 0,10 cm")
+    charge = read("Carga")
+    held = quantity_in(charge, "C")
+    off = course.find(41, "desligada", "radio button")
+    check(off is not None, "Form41 shows no switch \"desligada\"")
+    course.click(off, "\"desligada\" on Form41")
+    wait_for(lambda: read("Bateria") == "Bateria: desligada", "the battery to be off")
+    wait_for(lambda: read("Tensão"), "the voltage read out once it is a result")
+
+    drawing = course.find(41, "Desenho do capacitor")
+    check(drawing is not None, "Form41 shows no drawing of the capacitor")
+    ext = drawing.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    # The top plate of the two of 2 cm² at 0,10 cm stands at (150, 80) of
+    # the 312 × 236 drawing; dragging it up 40 pixels opens the gap.
+    gx = ext.x + round(150 * ext.width / 312)
+    gy = ext.y + round(80 * ext.height / 236)
+    x("mousemove", str(gx), str(gy))
+    wait_for(lambda: x("getmouselocation", "--shell").startswith(f"X={gx}\nY={gy}\n"),
+             "the pointer to reach the top plate")
+    x("mousedown", "1")
+    for step in range(1, 9):
+        x("mousemove", str(gx), str(gy - 5 * step))
+        time.sleep(0.05)
+    x("mouseup", "1")
+
+    wait_for(lambda: read("Distância entre as placas") != "Distância entre as placas: 0,10 cm",
+             "the distance to follow the drag")
+    distance = quantity_in(read("Distância entre as placas"), "cm")
+    check(0.10 < distance <= 0.30, f"dragging the plate up 40 pixels gave d = {distance} cm")
+    capacitance = read("Capacitância")
+    farads = quantity_in(capacitance, "F")
+    expected = 0.0885 * 2 * 8 / distance * 1e-12
+    check(abs(farads / expected - 1) < 0.001,
+          f"C = {capacitance} at d = {distance} cm; the plate formula gives {expected * 1e12:.4g} pF")
+    voltage = read("Tensão")
+    volts = quantity_in(voltage, "V")
+    check(abs(volts / (held / farads) - 1) < 0.002,
+          f"V = {voltage}; the charge kept, {charge}, over C gives {held / farads:.4g} V")
+    check(read("Carga") == charge, f"the isolated capacitor's charge changed: {read('Carga')}")
+    print(f"the top plate dragged to d = {distance} cm: {capacitance}, {voltage}, {charge} kept")
+
+    course.goto(1)
+    course.close_box(1)
+    check(course.ended() == 0, "closing the main page did not end the program with status 0")
+
+
 SCENARIOS = {
     "navigation": navigation,
     "sair": sair,
@@ -776,6 +847,7 @@ SCENARIOS = {
     "practice": practice,
     "result-sheet": result_sheet,
     "full-screen": full_screen,
+    "plate-drag": plate_drag,
 }
 
 
