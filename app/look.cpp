@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QVariant>
+#include <QWidget>
 
 #include <memory>
 
@@ -82,14 +84,8 @@ bool hasCourseFace()
 
 namespace {
 
-// The scale of the page a control stands on; 1 outside a page.
-qreal scaleOf(const QWidget *widget)
-{
-    if (!widget)
-        return 1;
-    const QVariant scale = widget->window()->property(scaleProperty);
-    return scale.isValid() ? scale.toReal() : 1;
-}
+// Where a window keeps its scale.
+constexpr const char *scaleProperty = "capacitoresScale";
 
 // The classic style, with the parts it draws at fixed pixel sizes drawn at
 // the page's scale. At 100 % it is the classic style, pixel for pixel.
@@ -154,6 +150,24 @@ public:
 };
 
 } // namespace
+
+qreal scaleOf(const QWidget *widget)
+{
+    // A dialog has no scale of its own: it goes up to the window that
+    // opened it.
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        w = w->window();
+        const QVariant scale = w->property(scaleProperty);
+        if (scale.isValid())
+            return scale.toReal();
+    }
+    return 1;
+}
+
+void setScale(QWidget *window, qreal scale)
+{
+    window->setProperty(scaleProperty, scale);
+}
 
 void apply(QApplication &app)
 {

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QApplication;
+class QWidget;
 
 namespace Capacitores {
 
@@ -93,8 +94,13 @@ bool hasCourseFace();
 // option's circle, a list's arrow) at the scale of the page that holds it.
 void apply(QApplication &app);
 
-// The property a page carries its scale in (1 at 100 %), for the style.
-inline constexpr const char *scaleProperty = "capacitoresScale";
+// The scale a widget is drawn at (1 at 100 %): that of the window it stands
+// in, or, for a dialog, that of the window that opened it; 1 where no window
+// has one. Every control, drawing, dialog and the style read it here, so a
+// new one is at the page's scale by reading it, and nothing keeps a copy.
+qreal scaleOf(const QWidget *widget);
+// Gives a window (a page) its scale: the one place a scale is kept.
+void setScale(QWidget *window, qreal scale);
 } // namespace Look
 
 } // namespace Capacitores

@@ -6,8 +6,6 @@
 #include "charginglab.h"
 #include "choicepage.h"
 #include "course.h"
-#include "glyphbutton.h"
-#include "labdrawings.h"
 #include "platelab.h"
 #include "practicepage.h"
 #include "radiogroup.h"
@@ -63,10 +61,10 @@ void Page::build()
     buildAfter(builder);
     builder.finish();
     // A page made while the course is zoomed takes the course's size.
-    if (!qFuzzyCompare(m_scale, 1.0) || !m_origin.isNull() || m_fullScreen)
-        layOut(m_scale, m_origin, m_fullScreen);
+    if (!qFuzzyCompare(scale(), 1.0) || !m_origin.isNull() || m_fullScreen)
+        layOut(scale(), m_origin, m_fullScreen);
     connect(&m_course, &Course::pictureReady, this, [this](const QByteArray &asset, qreal scale) {
-        if (!qFuzzyCompare(scale, m_scale))
+        if (!qFuzzyCompare(scale, this->scale()))
             return;
         for (const Placed &placed : m_placed)
             if (placed.picture && asset == placed.picture)
@@ -120,8 +118,9 @@ void Page::preparePictures()
 
 void Page::showPicture(QLabel *label, const char *asset)
 {
-    label->setPixmap(qFuzzyCompare(m_scale, 1.0) ? m_course.picture(asset)
-                                                 : m_course.pictureSoon(asset, m_scale));
+    const qreal scale = this->scale();
+    label->setPixmap(qFuzzyCompare(scale, 1.0) ? m_course.picture(asset)
+                                               : m_course.pictureSoon(asset, scale));
 }
 
 QSize Page::designSize(qreal scale) const
@@ -129,9 +128,14 @@ QSize Page::designSize(qreal scale) const
     return QSize(qRound(632 * scale), qRound(m_definition.page.clientHeight * scale));
 }
 
+qreal Page::scale() const
+{
+    return Look::scaleOf(this);
+}
+
 QRect Page::area() const
 {
-    return QRect(m_origin, designSize(m_scale));
+    return QRect(m_origin, designSize(scale()));
 }
 
 namespace {
@@ -167,10 +171,9 @@ int Page::fitLine(QLabel *label, const Placed &placed, qreal scale)
 
 void Page::layOut(qreal scale, QPoint origin, bool fillsScreen)
 {
-    m_scale = scale;
+    Look::setScale(this, scale);
     m_origin = origin;
     m_fullScreen = fillsScreen;
-    setProperty(Look::scaleProperty, scale);
     const qreal dpi = logicalDpiY();
     setFont(Look::qfont(m_definition.page.font, scale, dpi));
     for (const Placed &placed : m_placed) {
@@ -193,14 +196,6 @@ void Page::layOut(qreal scale, QPoint origin, bool fillsScreen)
             if (!static_cast<QLabel *>(widget)->pixmap().isNull())
                 showPicture(static_cast<QLabel *>(widget), placed.picture);
             break;
-        case Kind::Button:
-            if (auto *button = qobject_cast<GlyphButton *>(widget))
-                button->setScale(scale);
-            break;
-        case Kind::Drawing:
-            if (auto *drawing = qobject_cast<LabDrawing *>(widget))
-                drawing->setScale(scale);
-            break;
         default: break;
         }
         widget->setGeometry(geometry);
@@ -218,12 +213,12 @@ void Page::present(const View &view)
     auto [scale, origin] = view.fullScreen ? fitTo(screen->geometry().size())
                                            : std::pair<qreal, QPoint>(view.zoom, QPoint());
     const bool leaving = m_fullScreen && !view.fullScreen;
-    if (!qFuzzyCompare(scale, m_scale) || origin != m_origin || leaving
+    if (!qFuzzyCompare(scale, this->scale()) || origin != m_origin || leaving
         || view.fullScreen != m_fullScreen) {
         if (m_built) {
             layOut(scale, origin, view.fullScreen);
         } else {
-            m_scale = scale;
+            Look::setScale(this, scale);
             m_origin = origin;
             m_fullScreen = view.fullScreen;
         }
@@ -282,7 +277,7 @@ void Page::centre(const QScreen *screen)
     // pages are designed for, at the page's scale, stands in for it.
     const QRect free = screen->availableGeometry();
     const QSize outer =
-        qFuzzyCompare(m_scale, 1.0) ? QSize(640, 480) : designSize(m_scale) + QSize(8, 27);
+        qFuzzyCompare(scale(), 1.0) ? QSize(640, 480) : designSize(scale()) + QSize(8, 27);
     move(free.x() + (free.width() - outer.width()) / 2,
          free.y() + (free.height() - outer.height()) / 2);
 }

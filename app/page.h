@@ -75,8 +75,9 @@ public:
     void putAway();
     // The scale the page is laid out at (1 at 100 %), and where its design
     // stands in the window: at the top-left corner, or centred in a full
-    // screen with margins of the page's colour.
-    qreal scale() const { return m_scale; }
+    // screen with margins of the page's colour. The scale is the page's
+    // window's (Look::scaleOf), which its controls and dialogs read too.
+    qreal scale() const;
     QRect area() const;
     // Every control at its row's geometry times `scale` from `origin`, its
     // font at its size times `scale`, its picture drawn for that scale.
@@ -130,7 +131,6 @@ private:
         const char *asset;
     };
     std::vector<PendingPicture> m_pictures;
-    qreal m_scale = 1;
     QPoint m_origin;
     bool m_fullScreen = false;
     bool m_positioned = false;
