@@ -60,6 +60,7 @@ void Page::build()
     builder.addAll(m_definition.page.controls.rows());
     buildAfter(builder);
     builder.finish();
+    built();
     // A page made while the course is zoomed takes the course's size.
     if (!qFuzzyCompare(scale(), 1.0) || !m_origin.isNull() || m_fullScreen)
         layOut(scale(), m_origin, m_fullScreen);
@@ -90,14 +91,15 @@ void Page::showBuiltControls()
 
 void Page::buildBefore(Builder &) {}
 void Page::buildAfter(Builder &) {}
+void Page::built() {}
 void Page::laidOut() {}
 
-void Page::place(QWidget *widget, const Control &row, Font font)
+void Page::place(QWidget *widget, const Control &row, Font font, Scaling scaling)
 {
     // A label is as wide as its text and one line high: as the builder made it.
     const QRect geometry =
-        row.kind == Kind::Label ? widget->geometry() : QRect(row.x, row.y, row.w, row.h);
-    m_placed.push_back({widget, geometry, font, row.kind, row.picture, row.text, row.fill});
+        scaling == Scaling::LineWidth ? widget->geometry() : QRect(row.x, row.y, row.w, row.h);
+    m_placed.push_back({widget, geometry, font, scaling, row.picture, row.text, row.fill});
     if (row.fill)
         widget->setGeometry(m_fullScreen ? area() : rect());
 }
@@ -186,21 +188,26 @@ void Page::layOut(qreal scale, QPoint origin, bool fillsScreen)
         if (placed.fill)
             geometry =
                 m_fullScreen ? area() : QRect(QPoint(), isVisible() ? size() : designSize(scale));
-        switch (placed.kind) {
-        case Kind::Label:
+        switch (placed.scaling) {
+        case Scaling::Placed: widget->setGeometry(geometry); break;
+        case Scaling::LineWidth:
             if (auto *label = qobject_cast<QLabel *>(widget))
                 geometry.setWidth(fitLine(label, placed, scale) + 1);
+            widget->setGeometry(geometry);
             break;
-        case Kind::Picture:
+        case Scaling::Picture:
             geometry.setSize(Art::scaled(placed.geometry.size(), scale));
             if (!static_cast<QLabel *>(widget)->pixmap().isNull())
                 showPicture(static_cast<QLabel *>(widget), placed.picture);
+            widget->setGeometry(geometry);
             break;
-        default: break;
+        case Scaling::Arranged:
+            widget->setGeometry(geometry);
+            // Laid out while hidden, it has no resize event to go by.
+            if (auto *group = qobject_cast<RadioGroup *>(widget))
+                group->arrange();
+            break;
         }
-        widget->setGeometry(geometry);
-        if (auto *group = qobject_cast<RadioGroup *>(widget))
-            group->arrange();
     }
     laidOut();
 }
