@@ -49,7 +49,8 @@ void GlyphButton::paintEvent(QPaintEvent *)
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = rect().adjusted(4, 4, -4, -4);
+        const int inset = qRound(4 * scale);
+        focus.rect = rect().adjusted(inset, inset, -inset, -inset);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }

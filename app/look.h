@@ -90,8 +90,10 @@ int lineHeight(int px);
 bool hasCourseFace();
 
 // Style, palette and font shared by the program, its gallery and its tests.
-// The style draws the toolkit's own parts of a control (a slider's handle, an
-// option's circle, a list's arrow) at the scale of the page that holds it.
+// The style draws the toolkit's own parts of a control (a slider's handle and
+// groove, an option's circle, a list's arrow, bevels, frames, the focus
+// rectangle, the margin of a field's text) at the scale of the page that
+// holds it, and shows every dialog at the scale of the page that opened it.
 void apply(QApplication &app);
 
 // The scale a widget is drawn at (1 at 100 %): that of the window it stands
