@@ -52,6 +52,8 @@ constexpr KindInfo describe()
 {
     using D = KindOf<K>;
     static_assert(
+        requires { sizeof(D); }, "kindError_notDescribed");
+    static_assert(
         requires(const Making &m) {
             {
                 D::make(m)

@@ -1,5 +1,5 @@
 // A new kind of control without a description at all does not compile.
-// expect: KindOf
+// expect: kindError_notDescribed
 #include "app/builder.h"
 
 using namespace Capacitores;
