@@ -1,7 +1,11 @@
 #include "bevelpanel.h"
 
+#include "look.h"
+
 #include <QAccessible>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace Capacitores {
 
@@ -30,20 +34,24 @@ void BevelPanel::setBevel(bool bevel)
     update();
 }
 
+void drawBevel(QPainter &painter, QRect rect, QColor light, QColor dark, qreal scale)
+{
+    // One pixel at 100 %, as many whole pixels as the scale makes of it:
+    // the light edges first, the dark ones over their corners.
+    const int t = std::max(1, qRound(scale));
+    painter.fillRect(rect.left(), rect.top(), rect.width(), t, light);
+    painter.fillRect(rect.left(), rect.top(), t, rect.height(), light);
+    painter.fillRect(rect.left(), rect.bottom() - t + 1, rect.width(), t, dark);
+    painter.fillRect(rect.right() - t + 1, rect.top(), t, rect.height(), dark);
+}
+
 void BevelPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect r = rect();
-    if (m_bevel) {
-        const QColor light = palette().color(QPalette::Light);
-        const QColor dark = palette().color(QPalette::Dark);
-        painter.setPen(light);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(dark);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-    }
+    if (m_bevel)
+        drawBevel(painter, r, palette().color(QPalette::Light), palette().color(QPalette::Dark),
+                  Look::scaleOf(this));
     if (!m_caption.isEmpty()) {
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, m_caption);

@@ -2,7 +2,14 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace Capacitores {
+
+// A one-pixel bevel around a rectangle, at a scale: its light edges top and
+// left, its dark ones bottom and right, each as thick as the scale makes a
+// pixel.
+void drawBevel(QPainter &painter, QRect rect, QColor light, QColor dark, qreal scale);
 
 // A coloured box that holds other controls, with an optional one-pixel raised
 // bevel and a caption drawn centred in the panel's font.

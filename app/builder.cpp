@@ -16,6 +16,8 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace Capacitores {
 
@@ -119,142 +121,244 @@ QWidget *Builder::parentFor(const Control &control) const
     return panel;
 }
 
-QWidget *Builder::add(const Control &c)
-{
-    if (!c.name || !*c.name)
-        tableFault(m_page, c.name, "a control without a name");
-    if (m_page.control(c.name))
-        tableFault(m_page, c.name, "another control of the page has this name");
-    QWidget *parent = parentFor(c);
-    const Font pageFont = m_page.definition().page.font;
-    QWidget *widget = nullptr;
+// --- The kinds of control --------------------------------------------------
 
-    switch (c.kind) {
-    case Kind::Label: {
-        auto *label = new QLabel(text(c.text), parent);
+template<>
+struct KindOf<Kind::Label> {
+    static QWidget *make(const Making &m)
+    {
+        const Control &c = m.row;
+        auto *label = new QLabel(text(c.text), m.parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        applyFont(label, c.font, pageFont);
+        Builder::applyFont(label, c.font, m.pageFont);
         if (c.background.isSet())
             setBackground(label, toQColor(c.background));
         // Labels size themselves to their one line; one pixel more keeps the
         // last bold stroke from being clipped.
         const int width = label->fontMetrics().horizontalAdvance(label->text()) + 1;
-        const int px = (c.font.isSet() ? c.font : pageFont).px;
+        const int px = (c.font.isSet() ? c.font : m.pageFont).px;
         label->setGeometry(c.x, c.y, width, Look::lineHeight(px));
         // The width the line was laid out for, kept for the layout checks.
         if (c.w > 0)
             label->setProperty(designWidthProperty, c.w);
-        widget = label;
-        break;
+        return label;
     }
-    case Kind::Picture: {
+    static constexpr bool ownFont = true;
+    static constexpr Scaling scaling = Scaling::LineWidth;
+};
+
+template<>
+struct KindOf<Kind::Picture> {
+    static QWidget *make(const Making &m)
+    {
+        const Control &c = m.row;
         if (!c.picture || !QFile::exists(assetPath(c.picture)))
-            tableFault(m_page, c.name, "its picture is not among the assets");
-        auto *label = new QLabel(parent);
+            tableFault(m.page, c.name, "its picture is not among the assets");
+        auto *label = new QLabel(m.parent);
         label->setGeometry(c.x, c.y, c.w, c.h);
-        m_page.addPicture(label, c.picture);
-        widget = label;
-        break;
+        m.page.addPicture(label, c.picture);
+        return label;
     }
-    case Kind::Panel: {
-        auto *panel = new BevelPanel(parent);
+    static constexpr bool ownFont = false;
+    static constexpr Scaling scaling = Scaling::Picture;
+};
+
+template<>
+struct KindOf<Kind::Panel> {
+    static QWidget *make(const Making &m)
+    {
+        const Control &c = m.row;
+        auto *panel = new BevelPanel(m.parent);
         panel->setBevel(c.bevel);
         setBackground(panel, toQColor(c.background.isSet() ? c.background : Colours::clBtnFace));
-        applyFont(panel, c.font, pageFont);
+        Builder::applyFont(panel, c.font, m.pageFont);
         panel->setCaption(text(c.text));
         panel->setGeometry(c.x, c.y, c.w, c.h);
-        widget = panel;
-        break;
+        return panel;
     }
-    case Kind::Button: {
-        auto *button = new GlyphButton(c.glyph, text(c.text), parent);
-        applyFont(button, c.font, pageFont);
+    static constexpr bool ownFont = true;
+    static constexpr Scaling scaling = Scaling::Placed;
+};
+
+template<>
+struct KindOf<Kind::Button> {
+    static QWidget *make(const Making &m)
+    {
+        const Control &c = m.row;
+        auto *button = new GlyphButton(c.glyph, text(c.text), m.parent);
+        Builder::applyFont(button, c.font, m.pageFont);
         button->setGeometry(c.x, c.y, c.w, c.h);
-        widget = button;
-        break;
+        return button;
     }
-    case Kind::LetterButton: {
-        auto *button = new LetterButton(parent);
+    static constexpr bool ownFont = true;
+    static constexpr Scaling scaling = Scaling::Placed;
+};
+
+template<>
+struct KindOf<Kind::LetterButton> {
+    static QWidget *make(const Making &m)
+    {
+        const Control &c = m.row;
+        auto *button = new LetterButton(m.parent);
         button->setText(text(c.text));
-        applyFont(button, c.font, pageFont);
+        Builder::applyFont(button, c.font, m.pageFont);
         button->setGeometry(c.x, c.y, c.w, c.h);
-        widget = button;
-        break;
+        return button;
     }
-    case Kind::RadioGroup: {
-        auto *group = new RadioGroup(text(c.text), parent);
-        applyFont(group, c.font, pageFont);
+    static constexpr bool ownFont = true;
+    static constexpr Scaling scaling = Scaling::Placed;
+};
+
+template<>
+struct KindOf<Kind::RadioGroup> {
+    static QWidget *make(const Making &m)
+    {
+        const Control &c = m.row;
+        auto *group = new RadioGroup(text(c.text), m.parent);
+        Builder::applyFont(group, c.font, m.pageFont);
         if (c.background.isSet())
             setBackground(group, toQColor(c.background));
         group->setGeometry(c.x, c.y, c.w, c.h);
-        widget = group;
-        break;
+        return group;
     }
-    case Kind::Edit: {
-        QLineEdit *edit = c.tiled ? new TiledEdit(parent) : new QLineEdit(parent);
+    static constexpr bool ownFont = true;
+    static constexpr Scaling scaling = Scaling::Arranged;
+};
+
+template<>
+struct KindOf<Kind::Edit> {
+    static QWidget *make(const Making &m)
+    {
+        const Control &c = m.row;
+        QLineEdit *edit = c.tiled ? new TiledEdit(m.parent) : new QLineEdit(m.parent);
         edit->setText(text(c.text));
-        applyFont(edit, c.font, pageFont);
+        Builder::applyFont(edit, c.font, m.pageFont);
         // Fields that only ever show results are disabled from the start: keep
         // their text in its colour. A field the student types into greys out
         // as usual once it is locked.
-        const Font f = c.font.isSet() ? c.font : pageFont;
+        const Font f = c.font.isSet() ? c.font : m.pageFont;
         if (!c.enabled && f.colour.isSet()) {
             QPalette palette = edit->palette();
             palette.setColor(QPalette::Disabled, QPalette::Text, toQColor(f.colour));
             edit->setPalette(palette);
         }
         edit->setGeometry(c.x, c.y, c.w, c.h);
-        widget = edit;
-        break;
+        return edit;
     }
-    case Kind::Slider: {
-        auto *slider = new ValueSlider(parent);
+    static constexpr bool ownFont = true;
+    static constexpr Scaling scaling = Scaling::Placed;
+};
+
+template<>
+struct KindOf<Kind::Slider> {
+    static QWidget *make(const Making &m)
+    {
+        const Control &c = m.row;
+        auto *slider = new ValueSlider(m.parent);
         int at = 0;
         while (size_t(at) < c.steps.size() && !isSameStep(c.steps[size_t(at)], c.start))
             ++at;
         slider->setSteps(c.steps, at);
         slider->setGeometry(c.x, c.y, c.w, c.h);
-        widget = slider;
-        break;
+        return slider;
     }
-    case Kind::List: {
-        auto *list = new QComboBox(parent);
+    static constexpr bool ownFont = false;
+    static constexpr Scaling scaling = Scaling::Placed;
+};
+
+template<>
+struct KindOf<Kind::List> {
+    static QWidget *make(const Making &m)
+    {
+        const Control &c = m.row;
+        auto *list = new QComboBox(m.parent);
         for (const char *item : c.items)
             list->addItem(text(item));
         if (c.startItem)
             list->setCurrentText(text(c.startItem));
         list->setGeometry(c.x, c.y, c.w, c.h);
-        widget = list;
-        break;
+        return list;
     }
-    case Kind::Option: {
-        auto *option = new QRadioButton(text(c.text), parent);
+    static constexpr bool ownFont = false;
+    static constexpr Scaling scaling = Scaling::Placed;
+};
+
+template<>
+struct KindOf<Kind::Option> {
+    static QWidget *make(const Making &m)
+    {
+        const Control &c = m.row;
+        auto *option = new QRadioButton(text(c.text), m.parent);
         option->setChecked(c.chosen);
         option->setGeometry(c.x, c.y, c.w, c.h);
-        widget = option;
-        break;
+        return option;
     }
-    case Kind::Drawing:
-        widget = makeDrawing(c.drawing, parent);
-        if (!widget)
-            tableFault(m_page, c.name, "a drawing that names no figure");
-        widget->setGeometry(c.x, c.y, c.w, c.h);
-        break;
-    }
-    if (c.reading) {
-        auto *label = m_page.control<QLabel>(c.reading);
-        if (!label)
-            tableFault(m_page, c.name, "its read-out is not a label of the page (or comes later)");
-        label->setBuddy(widget);
-    }
+    static constexpr bool ownFont = false;
+    static constexpr Scaling scaling = Scaling::Placed;
+};
 
+template<>
+struct KindOf<Kind::Drawing> {
+    static QWidget *make(const Making &m)
+    {
+        const Control &c = m.row;
+        QWidget *drawing = makeDrawing(c.drawing, m.parent);
+        if (!drawing)
+            tableFault(m.page, c.name, "a drawing that names no figure");
+        drawing->setGeometry(c.x, c.y, c.w, c.h);
+        return drawing;
+    }
+    static constexpr bool ownFont = false;
+    static constexpr Scaling scaling = Scaling::Placed;
+};
+
+namespace {
+
+template<std::size_t... K>
+constexpr std::array<KindInfo, kindCount> describeAll(std::index_sequence<K...>)
+{
+    return {describe<Kind(K)>()...};
+}
+
+constexpr std::array<KindInfo, kindCount> kinds =
+    describeAll(std::make_index_sequence<kindCount>());
+
+} // namespace
+
+const KindInfo &kindInfo(Kind kind)
+{
+    return kinds[std::size_t(kind)];
+}
+
+// --- Building a row ---------------------------------------------------------
+
+void Builder::checkName(const Control &c) const
+{
+    if (!c.name || !*c.name)
+        tableFault(m_page, c.name, "a control without a name");
+    if (m_page.control(c.name))
+        tableFault(m_page, c.name, "another control of the page has this name");
+}
+
+void Builder::connectReading(const Control &c, QWidget *widget) const
+{
+    if (!c.reading)
+        return;
+    auto *label = m_page.control<QLabel>(c.reading);
+    if (!label)
+        tableFault(m_page, c.name, "its read-out is not a label of the page (or comes later)");
+    label->setBuddy(widget);
+}
+
+void Builder::settle(QWidget *widget, const Control &c, const KindInfo &kind)
+{
     widget->setObjectName(QLatin1String(c.name));
     // Controls the builder gives a font keep it through every layout; the
     // others write in their holder's.
-    const bool ownFont = c.kind != Kind::Picture && c.kind != Kind::Slider && c.kind != Kind::List
-        && c.kind != Kind::Option && c.kind != Kind::Drawing;
-    m_page.place(widget, c, ownFont ? (c.font.isSet() ? c.font : pageFont) : Font{});
+    const Font pageFont = m_page.definition().page.font;
+    m_page.place(widget, c, kind.ownFont ? (c.font.isSet() ? c.font : pageFont) : Font{},
+                 kind.scaling);
     widget->setAccessibleName(accessibleNameOf(c));
     if (c.tab > 0) {
         widget->setFocusPolicy(Qt::StrongFocus);
@@ -265,6 +369,17 @@ QWidget *Builder::add(const Control &c)
     widget->setEnabled(c.enabled);
     if (!c.visible)
         widget->hide();
+}
+
+QWidget *Builder::add(const Control &c)
+{
+    checkName(c);
+    if (std::size_t(c.kind) >= kindCount)
+        tableFault(m_page, c.name, "a row of no kind of control");
+    const KindInfo &kind = kindInfo(c.kind);
+    QWidget *widget = kind.make({m_page, c, parentFor(c), m_page.definition().page.font});
+    connectReading(c, widget);
+    settle(widget, c, kind);
     return widget;
 }
 

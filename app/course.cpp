@@ -277,15 +277,22 @@ QPixmap Course::picture(const char *asset)
     return pixmap;
 }
 
+bool Course::keepOnlyPicturesOf(qreal scale)
+{
+    const auto other = [scale](const ScaledPicture &picture) { return picture.second != scale; };
+    m_scaledPictures.removeIf(
+        [&](QHash<ScaledPicture, QPixmap>::iterator entry) { return other(entry.key()); });
+    const auto before = m_picturesBeingDrawn.size();
+    m_picturesBeingDrawn.removeIf(other);
+    return m_picturesBeingDrawn.size() != before;
+}
+
 QPixmap Course::picture(const char *asset, qreal scale)
 {
     if (qFuzzyCompare(scale, 1.0))
         return picture(asset);
-    if (!qFuzzyCompare(scale, m_scaledPicturesScale)) {
-        m_scaledPictures.clear();
-        m_scaledPicturesScale = scale;
-    }
-    const QByteArray key(asset);
+    keepOnlyPicturesOf(scale);
+    const ScaledPicture key(asset, scale);
     auto found = m_scaledPictures.constFind(key);
     if (found != m_scaledPictures.constEnd())
         return *found;
@@ -298,27 +305,23 @@ QPixmap Course::pictureSoon(const char *asset, qreal scale)
 {
     if (qFuzzyCompare(scale, 1.0))
         return picture(asset);
-    if (!qFuzzyCompare(scale, m_scaledPicturesScale)) {
-        // Pictures of another scale, drawn or still to be, are of no more use.
+    // Pictures of another scale, drawn or still to be, are of no more use.
+    if (keepOnlyPicturesOf(scale))
         m_painters.clear();
-        m_scaledPictures.clear();
-        m_drawing.clear();
-        m_scaledPicturesScale = scale;
-    }
-    const QByteArray key(asset);
+    const ScaledPicture key(asset, scale);
     if (auto found = m_scaledPictures.constFind(key); found != m_scaledPictures.constEnd())
         return *found;
-    if (!m_drawing.contains(key)) {
-        m_drawing.insert(key);
+    if (!m_picturesBeingDrawn.contains(key)) {
+        m_picturesBeingDrawn.insert(key);
         const qreal ratio = qApp->devicePixelRatio();
-        m_painters.start([this, key, scale, ratio] {
-            const QImage image = Art::drawn(key.constData(), scale, ratio);
-            QMetaObject::invokeMethod(this, [this, key, scale, image] {
+        m_painters.start([this, key, ratio] {
+            const QImage image = Art::drawn(key.first.constData(), key.second, ratio);
+            QMetaObject::invokeMethod(this, [this, key, image] {
                 // A picture of a scale since left behind is not kept.
-                if (!qFuzzyCompare(scale, m_scaledPicturesScale) || !m_drawing.remove(key))
+                if (!m_picturesBeingDrawn.remove(key))
                     return;
                 m_scaledPictures.insert(key, QPixmap::fromImage(image));
-                Q_EMIT pictureReady(key, scale);
+                Q_EMIT pictureReady(key.first, key.second);
             });
         });
     }

@@ -16,6 +16,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <utility>
 
 namespace Capacitores {
 
@@ -117,9 +118,14 @@ private:
     Exercise::AnswerBook m_answers;
     QRandomGenerator m_random;
     QHash<QByteArray, QPixmap> m_pictures;
-    QHash<QByteArray, QPixmap> m_scaledPictures;
-    qreal m_scaledPicturesScale = 1.0;
-    QSet<QByteArray> m_drawing; // pictures of that scale drawn in the background now
+    // A picture at a scale other than 100 %: its asset and the scale, which
+    // are the picture's name, not a scale the course keeps.
+    using ScaledPicture = std::pair<QByteArray, qreal>;
+    // Lets go of the pictures of every scale but this one, drawn or still
+    // being drawn; says whether there were any still being drawn.
+    bool keepOnlyPicturesOf(qreal scale);
+    QHash<ScaledPicture, QPixmap> m_scaledPictures;
+    QSet<ScaledPicture> m_picturesBeingDrawn; // in the background, now
     View m_view;
     std::vector<Page *> m_order;   // pages in the order they last came to the front
     std::vector<Page *> m_covered; // put out of sight under a full-screen page, lowest first

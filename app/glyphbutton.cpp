@@ -1,6 +1,7 @@
 #include "glyphbutton.h"
 
 #include "glyphs.h"
+#include "look.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -15,14 +16,6 @@ GlyphButton::GlyphButton(Glyph glyph, const QString &text, QWidget *parent)
     setDefault(false);
 }
 
-void GlyphButton::setScale(qreal scale)
-{
-    if (qFuzzyCompare(scale, m_scale))
-        return;
-    m_scale = scale;
-    update();
-}
-
 void GlyphButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -30,12 +23,13 @@ void GlyphButton::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
-    const QPixmap glyph = Glyphs::half(m_glyph, isEnabled(), devicePixelRatioF(), m_scale);
+    const qreal scale = Look::scaleOf(this);
+    const QPixmap glyph = Glyphs::half(m_glyph, isEnabled(), devicePixelRatioF(), scale);
     const QString caption = text();
-    const int glyphSide = Glyphs::side(m_scale);
+    const int glyphSide = Glyphs::side(scale);
     const int glyphWidth = glyph.isNull() ? 0 : glyphSide;
     const int textWidth = caption.isEmpty() ? 0 : fontMetrics().horizontalAdvance(caption);
-    const int gap = (glyphWidth && textWidth) ? qRound(spacing * m_scale) : 0;
+    const int gap = (glyphWidth && textWidth) ? qRound(spacing * scale) : 0;
     const int total = glyphWidth + gap + textWidth;
 
     QRect area = rect();
@@ -55,7 +49,8 @@ void GlyphButton::paintEvent(QPaintEvent *)
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = rect().adjusted(4, 4, -4, -4);
+        const int inset = qRound(4 * scale);
+        focus.rect = rect().adjusted(inset, inset, -inset, -inset);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }

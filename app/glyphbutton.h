@@ -11,17 +11,13 @@ namespace Capacitores {
 class GlyphButton : public QPushButton
 {
     Q_OBJECT
-    // The scale of the page the button is laid out on (1.25 for 125 %): the
-    // glyph is drawn Glyphs::side(scale) logical pixels wide, sharp for the
-    // screen, and the gap to the caption is spacing times the scale. The
-    // button's geometry and font are the page's to scale. 1 by default.
-    Q_PROPERTY(qreal scale READ scale WRITE setScale)
 public:
     explicit GlyphButton(Glyph glyph, const QString &text, QWidget *parent = nullptr);
 
-    qreal scale() const { return m_scale; }
-    void setScale(qreal scale);
-
+    // At the scale of the page or dialog it stands on (Look::scaleOf), the
+    // glyph is drawn Glyphs::side(scale) logical pixels wide, sharp for the
+    // screen, and the gap to the caption is spacing times the scale. The
+    // button's geometry and font are its window's to scale.
     static constexpr int spacing = 4;
 
 protected:
@@ -29,7 +25,6 @@ protected:
 
 private:
     Glyph m_glyph;
-    qreal m_scale = 1.0;
 };
 
 } // namespace Capacitores

@@ -118,25 +118,22 @@ LabDrawing::LabDrawing(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void LabDrawing::setScale(qreal scale)
+qreal LabDrawing::scale() const
 {
-    if (qFuzzyCompare(scale, m_scale))
-        return;
-    m_scale = scale;
-    update();
+    return Look::scaleOf(this);
 }
 
 QRectF LabDrawing::room() const
 {
     // Inside the two-pixel frame drawn two pixels in from the edge.
-    return QRectF(QPointF(), QSizeF(size()) / m_scale).adjusted(4, 4, -4, -4);
+    return QRectF(QPointF(), QSizeF(size()) / scale()).adjusted(4, 4, -4, -4);
 }
 
 void LabDrawing::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.scale(m_scale, m_scale);
+    painter.scale(scale(), scale());
     painter.setPen(QPen(frameColour(), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(room().adjusted(-2, -2, 2, 2));
@@ -151,7 +148,7 @@ QImage LabDrawing::figure(qreal devicePixelRatio) const
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.scale(m_scale, m_scale);
+    painter.scale(scale(), scale());
     painter.setRenderHint(QPainter::Antialiasing);
     m_textBoxes.clear();
     paintFigure(painter, room());

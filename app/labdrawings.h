@@ -21,10 +21,9 @@ class LabDrawing : public QWidget
 public:
     explicit LabDrawing(QWidget *parent = nullptr);
 
-    // The scale of the page the drawing is laid out on: it paints its figure
-    // of 100 % that many times larger, sharp at any size.
-    qreal scale() const { return m_scale; }
-    void setScale(qreal scale);
+    // The scale of the page the drawing is laid out on (Look::scaleOf): it
+    // paints its figure of 100 % that many times larger, sharp at any size.
+    qreal scale() const;
     // The room inside the frame, where the figure is painted, in the
     // figure's own units (those of 100 %).
     QRectF room() const;
@@ -47,7 +46,6 @@ protected:
 
 private:
     mutable QList<QRectF> m_textBoxes;
-    qreal m_scale = 1;
 };
 
 // A plate capacitor seen obliquely, its plates stacked with the dielectric

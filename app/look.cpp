@@ -1,13 +1,18 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QFontDatabase>
+#include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QVariant>
+#include <QWidget>
 
 #include <memory>
 
@@ -82,13 +87,127 @@ bool hasCourseFace()
 
 namespace {
 
-// The scale of the page a control stands on; 1 outside a page.
-qreal scaleOf(const QWidget *widget)
+// Where a window keeps its scale.
+constexpr const char *scaleProperty = "capacitoresScale";
+// A dialog's scale as last shown, and what its parts were at 100 %.
+constexpr const char *shownAtProperty = "capacitoresShownAt";
+constexpr const char *designGeometryProperty = "capacitoresDesignGeometry";
+constexpr const char *designFontProperty = "capacitoresDesignFont";
+constexpr const char *designSizeProperty = "capacitoresDesignSize";
+
+// While the style draws a part at its size of 100 %, to magnify it, every
+// metric it asks for is the one of 100 %.
+thread_local int drawingAtHundred = 0;
+
+qreal styleScale(const QWidget *widget)
 {
-    if (!widget)
-        return 1;
-    const QVariant scale = widget->window()->property(scaleProperty);
-    return scale.isValid() ? scale.toReal() : 1;
+    return drawingAtHundred ? 1 : scaleOf(widget);
+}
+
+// A rectangle of 100 % at a scale: its edges scaled and rounded, so that
+// parts that meet at 100 % still meet.
+QRect scaledRect(QRect rect, qreal scale)
+{
+    const int left = qRound(rect.x() * scale), top = qRound(rect.y() * scale);
+    return QRect(left, top, qRound((rect.x() + rect.width()) * scale) - left,
+                 qRound((rect.y() + rect.height()) * scale) - top);
+}
+
+QFont fontAt(QFont font, qreal scale, qreal dpi)
+{
+    if (qFuzzyCompare(scale, 1.0))
+        return font;
+    // As qfont(): the size the device turns into exactly the pixels of 100 %
+    // times the scale.
+    const qreal px = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * dpi / 72;
+    font.setPointSizeF(px * scale * 72 / dpi);
+    return font;
+}
+
+// The value a widget had at 100 %, kept the first time it is scaled.
+template<class T>
+T designValue(QWidget *widget, const char *property, const T &now)
+{
+    const QVariant kept = widget->property(property);
+    if (kept.isValid())
+        return kept.value<T>();
+    widget->setProperty(property, QVariant::fromValue(now));
+    return now;
+}
+
+// Shows a dialog at the scale of the window that opened it. One the toolkit
+// lays out (a message, the file and print dialogs) takes its font at the
+// scale, and its layout follows with the style's metrics. One whose parts
+// stand where it placed them is scaled as a page is: its size, every part's
+// geometry and every font set on a part.
+void scaleDialog(QDialog *dialog)
+{
+    const qreal scale = scaleOf(dialog);
+    const QVariant shown = dialog->property(shownAtProperty);
+    if (shown.isValid() ? qFuzzyCompare(shown.toReal(), scale) : qFuzzyCompare(scale, 1.0))
+        return;
+    dialog->setProperty(shownAtProperty, scale);
+    const qreal dpi = dialog->logicalDpiY();
+    dialog->setFont(fontAt(designValue(dialog, designFontProperty, dialog->font()), scale, dpi));
+    if (dialog->layout())
+        return;
+    for (QWidget *part : dialog->findChildren<QWidget *>()) {
+        if (part->isWindow())
+            continue;
+        if (part->testAttribute(Qt::WA_SetFont) || part->property(designFontProperty).isValid())
+            part->setFont(fontAt(designValue(part, designFontProperty, part->font()), scale, dpi));
+        if (part->parentWidget() == dialog)
+            part->setGeometry(
+                scaledRect(designValue(part, designGeometryProperty, part->geometry()), scale));
+    }
+    const QSize design = designValue(dialog, designSizeProperty, dialog->size());
+    const QSize size = scaledRect(QRect(QPoint(), design), scale).size();
+    // Before the dialog places itself over the window that opened it.
+    if (dialog->minimumSize() == dialog->maximumSize())
+        dialog->setFixedSize(size);
+    else
+        dialog->resize(size);
+}
+
+// Every dialog is scaled as it is shown: none has to ask for it.
+class DialogScaler : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *dialog = qobject_cast<QDialog *>(watched))
+                scaleDialog(dialog);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A copy of a style option of the kinds the style magnifies, for a
+// rectangle of 100 %.
+std::unique_ptr<QStyleOption> copyAt(const QStyleOption *option, QRect rect, qreal scale)
+{
+    std::unique_ptr<QStyleOption> copy;
+    if (auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
+        auto *f = new QStyleOptionFrame(*frame);
+        f->lineWidth = qMax(frame->lineWidth > 0 ? 1 : 0, qRound(frame->lineWidth / scale));
+        f->midLineWidth = qRound(frame->midLineWidth / scale);
+        copy.reset(f);
+    } else if (auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+        copy = std::make_unique<QStyleOptionButton>(*button);
+    } else if (auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option)) {
+        copy = std::make_unique<QStyleOptionFocusRect>(*focus);
+    } else if (auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
+        copy = std::make_unique<QStyleOptionSlider>(*slider);
+    } else if (auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
+        copy = std::make_unique<QStyleOptionComboBox>(*combo);
+    } else {
+        copy = std::make_unique<QStyleOption>(*option);
+    }
+    copy->rect = rect;
+    return copy;
 }
 
 // The classic style, with the parts it draws at fixed pixel sizes drawn at
@@ -104,12 +223,46 @@ public:
         const int size = QProxyStyle::pixelMetric(metric, option, widget);
         switch (metric) {
         case PM_SliderLength:
+        case PM_SliderThickness:
+        case PM_SliderControlThickness:
         case PM_ExclusiveIndicatorWidth:
         case PM_ExclusiveIndicatorHeight:
         case PM_IndicatorWidth:
         case PM_IndicatorHeight:
         case PM_RadioButtonLabelSpacing:
-        case PM_CheckBoxLabelSpacing: return qRound(size * scaleOf(widget));
+        case PM_CheckBoxLabelSpacing:
+        case PM_DefaultFrameWidth:
+        case PM_ComboBoxFrameWidth:
+        case PM_SpinBoxFrameWidth:
+        case PM_FocusFrameHMargin:
+        case PM_FocusFrameVMargin:
+        case PM_ButtonMargin:
+        case PM_ButtonDefaultIndicator:
+        case PM_ButtonShiftHorizontal:
+        case PM_ButtonShiftVertical:
+        case PM_MenuButtonIndicator:
+        case PM_ButtonIconSize:
+        case PM_SmallIconSize:
+        case PM_LargeIconSize:
+        case PM_IconViewIconSize:
+        case PM_ListViewIconSize:
+        case PM_MessageBoxIconSize:
+        case PM_ScrollBarExtent:
+        case PM_ScrollBarSliderMin:
+        case PM_HeaderMargin:
+        case PM_HeaderMarkSize:
+        case PM_SplitterWidth:
+        case PM_TextCursorWidth:
+        case PM_ToolBarIconSize:
+        case PM_MenuHMargin:
+        case PM_MenuVMargin:
+        case PM_MenuPanelWidth:
+        case PM_LayoutLeftMargin:
+        case PM_LayoutTopMargin:
+        case PM_LayoutRightMargin:
+        case PM_LayoutBottomMargin:
+        case PM_LayoutHorizontalSpacing:
+        case PM_LayoutVerticalSpacing: return qRound(size * styleScale(widget));
         default: return size;
         }
     }
@@ -117,7 +270,7 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
-        const qreal scale = scaleOf(widget);
+        const qreal scale = styleScale(widget);
         // The circle and the box are drawn pixel by pixel at their size of
         // 100 %: drawn so, magnified.
         if ((element == PE_IndicatorRadioButton || element == PE_IndicatorCheckBox)
@@ -131,14 +284,37 @@ public:
             painter->restore();
             return;
         }
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (qFuzzyCompare(scale, 1.0) || !drawnAtHundred(element)) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        magnify(option, painter, scale, [&](const QStyleOption *small, QPainter *p) {
+            QProxyStyle::drawPrimitive(element, small, p, widget);
+        });
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override
+    {
+        const qreal scale = styleScale(widget);
+        // A slider (its groove, its handle with the checker of a locked one)
+        // and a list's box (its frame and arrow) are drawn whole at 100 %,
+        // then magnified; a list's text is drawn apart, sharp.
+        if (qFuzzyCompare(scale, 1.0) || (control != CC_Slider && control != CC_ComboBox)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        magnify(option, painter, scale, [&](const QStyleOption *small, QPainter *p) {
+            QProxyStyle::drawComplexControl(
+                control, static_cast<const QStyleOptionComplex *>(small), p, widget);
+        });
     }
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
                          const QWidget *widget) const override
     {
         const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
-        const qreal scale = scaleOf(widget);
+        const qreal scale = styleScale(widget);
         if (control != CC_ComboBox || qFuzzyCompare(scale, 1.0))
             return rect;
         // The list's arrow button takes its width at the scale, the text the
@@ -151,9 +327,104 @@ public:
             return rect.adjusted(0, 0, -grown, 0);
         return rect;
     }
+
+    QRect subElementRect(SubElement element, const QStyleOption *option,
+                         const QWidget *widget) const override
+    {
+        const QRect rect = QProxyStyle::subElementRect(element, option, widget);
+        const qreal scale = styleScale(widget);
+        if (element != SE_LineEditContents || qFuzzyCompare(scale, 1.0))
+            return rect;
+        // A field keeps its text two pixels in from its frame at 100 %:
+        // that margin, too, at the scale.
+        const int margin = qRound(2 * scale) - 2;
+        return rect.adjusted(margin, 0, -margin, 0);
+    }
+
+    void polish(QWidget *widget) override
+    {
+        QProxyStyle::polish(widget);
+        if (widget->isWindow() && qobject_cast<QDialog *>(widget))
+            widget->installEventFilter(&m_dialogScaler);
+    }
+    using QProxyStyle::polish;
+
+    void unpolish(QWidget *widget) override
+    {
+        widget->removeEventFilter(&m_dialogScaler);
+        QProxyStyle::unpolish(widget);
+    }
+    using QProxyStyle::unpolish;
+
+private:
+    // The parts drawn pixel by pixel at their size of 100 % (bevels, frames,
+    // the focus rectangle's dots): drawn so and magnified, they keep their
+    // look at every scale instead of staying hairlines.
+    static bool drawnAtHundred(PrimitiveElement element)
+    {
+        switch (element) {
+        case PE_FrameFocusRect:
+        case PE_PanelButtonCommand:
+        case PE_PanelButtonBevel:
+        case PE_PanelButtonTool:
+        case PE_FrameButtonBevel:
+        case PE_FrameButtonTool:
+        case PE_FrameDefaultButton:
+        case PE_Frame:
+        case PE_FrameLineEdit:
+        case PE_PanelLineEdit:
+        case PE_FrameGroupBox:
+        case PE_FrameMenu:
+        case PE_FrameTabWidget: return true;
+        default: return false;
+        }
+    }
+
+    template<class Draw>
+    static void magnify(const QStyleOption *option, QPainter *painter, qreal scale, Draw draw)
+    {
+        const QRect target = option->rect;
+        if (target.isEmpty())
+            return;
+        const QSize small(qMax(1, qRound(target.width() / scale)),
+                          qMax(1, qRound(target.height() / scale)));
+        QImage image(small, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            const auto copy = copyAt(option, QRect(QPoint(), small), scale);
+            ++drawingAtHundred;
+            draw(copy.get(), &p);
+            --drawingAtHundred;
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter->drawImage(target, image);
+        painter->restore();
+    }
+
+    DialogScaler m_dialogScaler;
 };
 
 } // namespace
+
+qreal scaleOf(const QWidget *widget)
+{
+    // A dialog has no scale of its own: it goes up to the window that
+    // opened it.
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        w = w->window();
+        const QVariant scale = w->property(scaleProperty);
+        if (scale.isValid())
+            return scale.toReal();
+    }
+    return 1;
+}
+
+void setScale(QWidget *window, qreal scale)
+{
+    window->setProperty(scaleProperty, scale);
+}
 
 void apply(QApplication &app)
 {

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QApplication;
+class QWidget;
 
 namespace Capacitores {
 
@@ -89,12 +90,19 @@ int lineHeight(int px);
 bool hasCourseFace();
 
 // Style, palette and font shared by the program, its gallery and its tests.
-// The style draws the toolkit's own parts of a control (a slider's handle, an
-// option's circle, a list's arrow) at the scale of the page that holds it.
+// The style draws the toolkit's own parts of a control (a slider's handle and
+// groove, an option's circle, a list's arrow, bevels, frames, the focus
+// rectangle, the margin of a field's text) at the scale of the page that
+// holds it, and shows every dialog at the scale of the page that opened it.
 void apply(QApplication &app);
 
-// The property a page carries its scale in (1 at 100 %), for the style.
-inline constexpr const char *scaleProperty = "capacitoresScale";
+// The scale a widget is drawn at (1 at 100 %): that of the window it stands
+// in, or, for a dialog, that of the window that opened it; 1 where no window
+// has one. Every control, drawing, dialog and the style read it here, so a
+// new one is at the page's scale by reading it, and nothing keeps a copy.
+qreal scaleOf(const QWidget *widget);
+// Gives a window (a page) its scale: the one place a scale is kept.
+void setScale(QWidget *window, qreal scale);
 } // namespace Look
 
 } // namespace Capacitores

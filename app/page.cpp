@@ -6,8 +6,6 @@
 #include "charginglab.h"
 #include "choicepage.h"
 #include "course.h"
-#include "glyphbutton.h"
-#include "labdrawings.h"
 #include "platelab.h"
 #include "practicepage.h"
 #include "radiogroup.h"
@@ -62,11 +60,12 @@ void Page::build()
     builder.addAll(m_definition.page.controls.rows());
     buildAfter(builder);
     builder.finish();
+    built();
     // A page made while the course is zoomed takes the course's size.
-    if (!qFuzzyCompare(m_scale, 1.0) || !m_origin.isNull() || m_fullScreen)
-        layOut(m_scale, m_origin, m_fullScreen);
+    if (!qFuzzyCompare(scale(), 1.0) || !m_origin.isNull() || m_fullScreen)
+        layOut(scale(), m_origin, m_fullScreen);
     connect(&m_course, &Course::pictureReady, this, [this](const QByteArray &asset, qreal scale) {
-        if (!qFuzzyCompare(scale, m_scale))
+        if (!qFuzzyCompare(scale, this->scale()))
             return;
         for (const ControlPlacement &placed : m_placed)
             if (placed.picture && asset == placed.picture)
@@ -92,14 +91,15 @@ void Page::showBuiltControls()
 
 void Page::buildBefore(Builder &) {}
 void Page::buildAfter(Builder &) {}
+void Page::built() {}
 void Page::laidOut() {}
 
-void Page::place(QWidget *widget, const Control &row, Font font)
+void Page::place(QWidget *widget, const Control &row, Font font, Scaling scaling)
 {
     // A label is as wide as its text and one line high: as the builder made it.
     const QRect geometry =
-        row.kind == Kind::Label ? widget->geometry() : QRect(row.x, row.y, row.w, row.h);
-    m_placed.push_back({widget, geometry, font, row.kind, row.picture, row.text, row.fill});
+        scaling == Scaling::LineWidth ? widget->geometry() : QRect(row.x, row.y, row.w, row.h);
+    m_placed.push_back({widget, geometry, font, scaling, row.picture, row.text, row.fill});
     if (row.fill)
         widget->setGeometry(m_fullScreen ? area() : rect());
 }
@@ -120,8 +120,9 @@ void Page::preparePictures()
 
 void Page::showPicture(QLabel *label, const char *asset)
 {
-    label->setPixmap(qFuzzyCompare(m_scale, 1.0) ? m_course.picture(asset)
-                                                 : m_course.pictureSoon(asset, m_scale));
+    const qreal scale = this->scale();
+    label->setPixmap(qFuzzyCompare(scale, 1.0) ? m_course.picture(asset)
+                                               : m_course.pictureSoon(asset, scale));
 }
 
 QSize Page::designSize(qreal scale) const
@@ -129,9 +130,14 @@ QSize Page::designSize(qreal scale) const
     return QSize(qRound(632 * scale), qRound(m_definition.page.clientHeight * scale));
 }
 
+qreal Page::scale() const
+{
+    return Look::scaleOf(this);
+}
+
 QRect Page::area() const
 {
-    return QRect(m_origin, designSize(m_scale));
+    return QRect(m_origin, designSize(scale()));
 }
 
 namespace {
@@ -167,10 +173,9 @@ int Page::fitLine(QLabel *label, const ControlPlacement &placed, qreal scale)
 
 void Page::layOut(qreal scale, QPoint origin, bool fillsScreen)
 {
-    m_scale = scale;
+    Look::setScale(this, scale);
     m_origin = origin;
     m_fullScreen = fillsScreen;
-    setProperty(Look::scaleProperty, scale);
     const qreal dpi = logicalDpiY();
     setFont(Look::qfont(m_definition.page.font, scale, dpi));
     for (const ControlPlacement &placed : m_placed) {
@@ -183,29 +188,26 @@ void Page::layOut(qreal scale, QPoint origin, bool fillsScreen)
         if (placed.fill)
             geometry =
                 m_fullScreen ? area() : QRect(QPoint(), isVisible() ? size() : designSize(scale));
-        switch (placed.kind) {
-        case Kind::Label:
+        switch (placed.scaling) {
+        case Scaling::Placed: widget->setGeometry(geometry); break;
+        case Scaling::LineWidth:
             if (auto *label = qobject_cast<QLabel *>(widget))
                 geometry.setWidth(fitLine(label, placed, scale) + 1);
+            widget->setGeometry(geometry);
             break;
-        case Kind::Picture:
+        case Scaling::Picture:
             geometry.setSize(Art::scaled(placed.geometry.size(), scale));
             if (!static_cast<QLabel *>(widget)->pixmap().isNull())
                 showPicture(static_cast<QLabel *>(widget), placed.picture);
+            widget->setGeometry(geometry);
             break;
-        case Kind::Button:
-            if (auto *button = qobject_cast<GlyphButton *>(widget))
-                button->setScale(scale);
+        case Scaling::Arranged:
+            widget->setGeometry(geometry);
+            // Laid out while hidden, it has no resize event to go by.
+            if (auto *group = qobject_cast<RadioGroup *>(widget))
+                group->arrange();
             break;
-        case Kind::Drawing:
-            if (auto *drawing = qobject_cast<LabDrawing *>(widget))
-                drawing->setScale(scale);
-            break;
-        default: break;
         }
-        widget->setGeometry(geometry);
-        if (auto *group = qobject_cast<RadioGroup *>(widget))
-            group->arrange();
     }
     laidOut();
 }
@@ -218,12 +220,12 @@ void Page::present(const View &view)
     auto [scale, origin] = view.fullScreen ? fitTo(screen->geometry().size())
                                            : std::pair<qreal, QPoint>(view.zoom, QPoint());
     const bool leaving = m_fullScreen && !view.fullScreen;
-    if (!qFuzzyCompare(scale, m_scale) || origin != m_origin || leaving
+    if (!qFuzzyCompare(scale, this->scale()) || origin != m_origin || leaving
         || view.fullScreen != m_fullScreen) {
         if (m_built) {
             layOut(scale, origin, view.fullScreen);
         } else {
-            m_scale = scale;
+            Look::setScale(this, scale);
             m_origin = origin;
             m_fullScreen = view.fullScreen;
         }
@@ -282,7 +284,7 @@ void Page::centre(const QScreen *screen)
     // pages are designed for, at the page's scale, stands in for it.
     const QRect free = screen->availableGeometry();
     const QSize outer =
-        qFuzzyCompare(m_scale, 1.0) ? QSize(640, 480) : designSize(m_scale) + QSize(8, 27);
+        qFuzzyCompare(scale(), 1.0) ? QSize(640, 480) : designSize(scale()) + QSize(8, 27);
     move(free.x() + (free.width() - outer.width()) / 2,
          free.y() + (free.height() - outer.height()) / 2);
 }

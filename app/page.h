@@ -1,6 +1,7 @@
 // A page of the course: one top-level window built from its table.
 #pragma once
 
+#include "builder.h"
 #include "pagedef.h"
 
 #include <QWidget>
@@ -14,7 +15,6 @@ class QScreen;
 
 namespace Capacitores {
 
-class Builder;
 class Course;
 
 // How the course shows its pages: in a window at one of its zooms, or
@@ -62,9 +62,10 @@ public:
     // and the page's scale. Showing the page does this by itself.
     void preparePictures();
 
-    // The builder hands over each control it made, as its row gives it:
-    // every layout of the page places it from there.
-    void place(QWidget *widget, const Control &row, Font font);
+    // The builder hands over each control it made, as its row gives it, with
+    // the font it keeps (unset: its holder's) and how its kind takes the
+    // scale: every layout of the page places it from there.
+    void place(QWidget *widget, const Control &row, Font font, Scaling scaling);
     void addPicture(QLabel *label, const char *asset);
 
     // Lays the page out as the view says and puts its window in that state:
@@ -75,8 +76,9 @@ public:
     void putAway();
     // The scale the page is laid out at (1 at 100 %), and where its design
     // stands in the window: at the top-left corner, or centred in a full
-    // screen with margins of the page's colour.
-    qreal scale() const { return m_scale; }
+    // screen with margins of the page's colour. The scale is the page's
+    // window's (Look::scaleOf), which its controls and dialogs read too.
+    qreal scale() const;
     QRect area() const;
     // Every control at its row's geometry times `scale` from `origin`, its
     // font at its size times `scale`, its picture drawn for that scale.
@@ -96,6 +98,10 @@ protected:
     // Family controls created before and after the page's own table.
     virtual void buildBefore(Builder &builder);
     virtual void buildAfter(Builder &builder);
+    // Once every control is built: the family finds the controls it works
+    // with, and a page without one stops the program (need(), tableFault()),
+    // before the page is ever shown.
+    virtual void built();
     // After a new layout: what the family laid out itself (lines broken to a
     // width) is laid out again.
     virtual void laidOut();
@@ -119,7 +125,7 @@ private:
         QWidget *widget;
         QRect geometry;
         Font font; // unset: it writes in its holder's font
-        Kind kind;
+        Scaling scaling;
         const char *picture = nullptr; // pictures: the asset
         const char *text = nullptr;    // labels: the line the row gives
         bool fill = false;
@@ -130,7 +136,6 @@ private:
         const char *asset;
     };
     std::vector<PendingPicture> m_pictures;
-    qreal m_scale = 1;
     QPoint m_origin;
     bool m_fullScreen = false;
     bool m_positioned = false;

@@ -7,6 +7,7 @@
 #include "look.h"
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <variant>
@@ -25,7 +26,12 @@ enum class Kind : quint8 {
     List,         // drop-down list of entries
     Option,       // one option button of a group: the options sharing a parent
     Drawing,      // a figure the program paints from what the page computes
+    // Not a kind: how many there are. Each kind above is described once, in
+    // builder.cpp (how it is built, whether it keeps its own font, how it
+    // takes the page's scale); one added here does not compile until it is.
+    Count
 };
+inline constexpr std::size_t kindCount = std::size_t(Kind::Count);
 
 enum class Glyph : quint8 { None, Home, Next, Back, Check, Exit, Start };
 

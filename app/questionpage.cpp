@@ -16,9 +16,11 @@ QuestionPage::QuestionPage(const PageDef &definition, const QuestionFrame &frame
 {
 }
 
-QLineEdit *QuestionPage::scoreField() const
+void QuestionPage::built()
 {
-    return control<QLineEdit>(m_frame.scoreField);
+    m_score = need<QLineEdit>(m_frame.scoreField);
+    if (!m_message)
+        tableFault(*this, "Panel2", "the question has no message panel");
 }
 
 QString QuestionPage::wrongMessage() const
@@ -32,8 +34,6 @@ void QuestionPage::deliver(Exercise::Verdict verdict, int chosen, const QString 
         return;
     course().answers().record(Course::questionOf(number()), verdict, chosen, typed);
     const bool right = verdict == Exercise::Verdict::Right;
-    if (!m_message)
-        tableFault(*this, "Panel2", "the question has no message panel");
     m_message->setCaption(right ? QStringLiteral("CORRETO!!!") : wrongMessage());
     showMarks(right, chosen);
     lockAnswer();

@@ -20,11 +20,12 @@ public:
     QuestionPage(const PageDef &definition, const QuestionFrame &frame, Course &course);
 
     const QuestionFrame &frame() const { return m_frame; }
-    // The read-only field beside "ACERTOS:".
-    QLineEdit *scoreField() const;
+    // The read-only field beside "ACERTOS:", once the page is built.
+    QLineEdit *scoreField() const { return m_score; }
 
 protected:
     void buildBefore(Builder &builder) override;
+    void built() override;
 
     // The panel "Panel2" the family built for the verdict's message.
     void setMessagePanel(BevelPanel *panel) { m_message = panel; }
@@ -47,6 +48,7 @@ protected:
 private:
     const QuestionFrame &m_frame;
     BevelPanel *m_message = nullptr;
+    QLineEdit *m_score = nullptr;
     Exercise::Judgement m_judgement;
 };
 

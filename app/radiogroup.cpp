@@ -1,5 +1,7 @@
 #include "radiogroup.h"
 
+#include "look.h"
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QRadioButton>
@@ -86,13 +88,16 @@ void RadioGroup::arrange()
     const int n = count();
     if (n == 0)
         return;
+    // The margins are those of 100 % at the page's scale.
+    const qreal scale = Look::scaleOf(this);
+    const auto px = [scale](int pixels) { return qRound(pixels * scale); };
     const int titleHeight = fontMetrics().height();
-    const int room = height() - titleHeight - 5;
+    const int room = height() - titleHeight - px(5);
     const int rowHeight = room / n;
-    const int top = titleHeight + 1 + (room % n) / 2;
-    const int width = this->width() - 10;
+    const int top = titleHeight + px(1) + (room % n) / 2;
+    const int width = this->width() - px(10);
     for (int i = 0; i < n; ++i)
-        item(i)->setGeometry(8, top + i * rowHeight, width, rowHeight);
+        item(i)->setGeometry(px(8), top + i * rowHeight, width, rowHeight);
 }
 
 void RadioGroup::paintEvent(QPaintEvent *)

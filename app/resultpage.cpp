@@ -17,19 +17,13 @@ ResultPage::ResultPage(const PageDef &definition, const ResultCount &result, Cou
 
 void ResultPage::buildAfter(Builder &)
 {
-    auto *button = control<QAbstractButton>(m_result.button);
-    if (!button)
-        tableFault(*this, m_result.button, "the result page has no such button");
-    auto *field = control<QLineEdit>(m_result.field);
-    if (!field)
-        tableFault(*this, m_result.field, "the result page has no such field");
+    auto *button = need<QAbstractButton>(m_result.button);
+    auto *field = need<QLineEdit>(m_result.field);
     const Exercise::AnswerBook &answers = course().answers();
     connect(button, &QAbstractButton::clicked, field,
             [field, &answers] { field->setText(QString::number(answers.rightCount())); });
 
-    auto *sheet = control<QAbstractButton>(m_result.sheetButton);
-    if (!sheet)
-        tableFault(*this, m_result.sheetButton, "the result page has no such button");
+    auto *sheet = need<QAbstractButton>(m_result.sheetButton);
     connect(sheet, &QAbstractButton::clicked, this, &ResultPage::openSheet);
 }
 

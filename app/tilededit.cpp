@@ -1,5 +1,8 @@
 #include "tilededit.h"
 
+#include "bevelpanel.h"
+#include "look.h"
+
 #include <QPainter>
 
 namespace Capacitores {
@@ -15,13 +18,8 @@ void TiledEdit::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
-    const QRect r = rect();
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(palette().color(QPalette::Shadow));
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
+    drawBevel(painter, rect(), palette().color(QPalette::Light), palette().color(QPalette::Shadow),
+              Look::scaleOf(this));
 }
 
 } // namespace Capacitores

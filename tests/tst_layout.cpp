@@ -9,9 +9,16 @@
 #include "labdrawings.h"
 #include "look.h"
 #include "page.h"
+#include "resultsheetdialog.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOption>
 #include <QTest>
 
 using namespace Capacitores;
@@ -44,10 +51,18 @@ private Q_SLOTS:
     void rowsAtScale();
     void drawingsInTheirFrames_data() { labels_data(); }
     void drawingsInTheirFrames();
+    void thinPartsAtScale_data();
+    void thinPartsAtScale();
+    void fieldTextKeepsItsMargin_data() { scales_data(); }
+    void fieldTextKeepsItsMargin();
+    void dialogsAtScale_data() { scales_data(); }
+    void dialogsAtScale();
 
 private:
     // The page, laid out as the row's layout says.
     Page *laidOut(int number);
+    // 100 %, 200 % and full screen on common screens.
+    void scales_data();
 
     std::unique_ptr<Course> m_course;
 };
@@ -232,6 +247,188 @@ void LayoutTest::controlsStayOnPage()
                             .arg(holder->objectName());
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void LayoutTest::scales_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Layout>("layout");
+    const std::pair<const char *, Layout> layouts[] = {
+        {"100 %", {1, {}}},
+        {"200 %", {2, {}}},
+        {"full screen 1366x768", {1, {1366, 768}}},
+        {"full screen 1920x1080", {1, {1920, 1080}}},
+        {"full screen 3840x2160", {1, {3840, 2160}}},
+    };
+    // The result page: buttons, a field, and the dialog it opens.
+    for (const auto &[name, layout] : layouts)
+        QTest::addRow("%s", name) << 39 << layout;
+}
+
+namespace {
+
+// How many pixels deep a part the style draws reaches in from its top or
+// bottom edge, whichever is deeper: the rows, counted from the edge, in which
+// some pixel of the middle half differs from what stands in the part's
+// middle (its face, or the ground where it has none).
+int edgeDepth(const QImage &image)
+{
+    const QRgb inside = image.pixel(image.width() / 2, image.height() / 2);
+    const auto marked = [&](int y) {
+        for (int x = image.width() / 4; x < image.width() * 3 / 4; ++x)
+            if (image.pixel(x, y) != inside)
+                return true;
+        return false;
+    };
+    int top = 0, bottom = 0;
+    while (top < image.height() / 2 && marked(top))
+        ++top;
+    while (bottom < image.height() / 2 && marked(image.height() - 1 - bottom))
+        ++bottom;
+    return std::max(top, bottom);
+}
+
+} // namespace
+
+void LayoutTest::thinPartsAtScale_data()
+{
+    QTest::addColumn<Layout>("layout");
+    QTest::addColumn<int>("element");
+    QTest::addColumn<int>("lines"); // pixels deep at 100 %
+    const std::pair<const char *, Layout> layouts[] = {
+        {"100 %", {1, {}}},
+        {"200 %", {2, {}}},
+        {"full screen 1366x768", {1, {1366, 768}}},
+        {"full screen 1920x1080", {1, {1920, 1080}}},
+        {"full screen 3840x2160", {1, {3840, 2160}}},
+    };
+    const std::tuple<const char *, QStyle::PrimitiveElement, int> parts[] = {
+        {"focus rectangle", QStyle::PE_FrameFocusRect, 1},
+        {"button bevel", QStyle::PE_PanelButtonCommand, 2},
+        {"field frame", QStyle::PE_PanelLineEdit, 2},
+        {"group-box frame", QStyle::PE_FrameGroupBox, 2},
+    };
+    for (const auto &[name, layout] : layouts)
+        for (const auto &[part, element, lines] : parts)
+            QTest::addRow("%s %s", part, name) << layout << int(element) << lines;
+}
+
+void LayoutTest::thinPartsAtScale()
+{
+    // A bevel, a frame or the focus rectangle drawn for a control of a page
+    // at its scale: as many pixels deep as at 100 % times the scale, not a
+    // hairline on a projector.
+    QFETCH(int, element);
+    QFETCH(int, lines);
+    Page *p = laidOut(1);
+    const qreal scale = p->scale();
+    const QWidget *control = p->findChild<QPushButton *>();
+    QVERIFY(control);
+    const QSize size(qRound(80 * scale), qRound(40 * scale));
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::magenta);
+    {
+        QPainter painter(&image);
+        const QStyle *style = control->style();
+        const auto draw = [&](QStyleOption &option) {
+            option.initFrom(control);
+            option.rect = image.rect();
+            option.state |= QStyle::State_Enabled | QStyle::State_Raised;
+            style->drawPrimitive(QStyle::PrimitiveElement(element), &option, &painter, control);
+        };
+        if (element == QStyle::PE_FrameFocusRect) {
+            QStyleOptionFocusRect option;
+            option.backgroundColor = Qt::magenta;
+            draw(option);
+        } else if (element == QStyle::PE_PanelButtonCommand) {
+            QStyleOptionButton option;
+            draw(option);
+        } else {
+            // A field's frame is as wide as the style says; a group's is one
+            // line, etched.
+            QStyleOptionFrame option;
+            option.lineWidth = element == QStyle::PE_PanelLineEdit
+                ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control)
+                : 1;
+            draw(option);
+        }
+    }
+    const int depth = edgeDepth(image);
+    QVERIFY2(depth >= std::floor(lines * scale) && depth <= std::ceil(lines * scale) + 1,
+             qPrintable(QStringLiteral("%1 px deep at scale %2, %3 px at 100 %")
+                            .arg(depth)
+                            .arg(scale)
+                            .arg(lines)));
+}
+
+void LayoutTest::fieldTextKeepsItsMargin()
+{
+    // A field's text starts as far in from its frame as at 100 %, times the
+    // scale: it does not touch the frame on a projector.
+    QFETCH(int, page);
+    Page *p = laidOut(page);
+    const qreal scale = p->scale();
+    auto *field = p->findChild<QLineEdit *>();
+    QVERIFY(field);
+    const bool enabled = field->isEnabled();
+    const QString text = field->text();
+    const QPalette palette = field->palette();
+    field->setEnabled(true);
+    field->setText(QStringLiteral("I"));
+    field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette red = palette;
+    red.setColor(QPalette::Text, Qt::red);
+    field->setPalette(red);
+    QImage image(field->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    field->render(&image);
+    field->setPalette(palette);
+    field->setText(text);
+    field->setEnabled(enabled);
+    int first = image.width();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < first; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 100 && c.blue() < 100)
+                first = x;
+        }
+    QVERIFY2(first < image.width(), "no text drawn");
+    // Frame and margin are four pixels at 100 %; the letter's own bearing
+    // adds a little.
+    QVERIFY2(
+        first >= qRound(4 * scale) && first <= qRound(4 * scale) + std::ceil(2 * scale) + 2,
+        qPrintable(QStringLiteral("the text starts %1 px in at scale %2").arg(first).arg(scale)));
+}
+
+void LayoutTest::dialogsAtScale()
+{
+    // A dialog a page opens comes at the page's scale: the result sheet's,
+    // placed by hand, at its size of 100 % times the scale, its texts too;
+    // a message, laid out by the toolkit, in its font at the scale.
+    QFETCH(int, page);
+    Page *p = laidOut(page);
+    const qreal scale = p->scale();
+    const auto pixels = [](const QWidget *w) { return QFontInfo(w->font()).pixelSize(); };
+    {
+        ResultSheetDialog dialog(m_course->answers(), p);
+        dialog.show();
+        QCOMPARE(dialog.size(), QSize(qRound(440 * scale), qRound(171 * scale)));
+        const auto *name = dialog.findChild<QLineEdit *>();
+        QVERIFY(name);
+        QVERIFY2(std::abs(pixels(name) - 13 * scale) <= 1,
+                 qPrintable(QString::number(pixels(name))));
+        QCOMPARE(name->x(), qRound(80 * scale));
+        QVERIFY(std::abs(name->width() - 344 * scale) <= 1);
+    }
+    {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Folha de resultado"),
+                        QStringLiteral("Não foi possível salvar."), QMessageBox::Ok, p);
+        box.show();
+        const auto *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(text);
+        QVERIFY2(std::abs(pixels(text) - 11 * scale) <= 1,
+                 qPrintable(QString::number(pixels(text))));
+    }
 }
 
 QTEST_MAIN(LayoutTest)

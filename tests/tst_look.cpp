@@ -187,7 +187,7 @@ void LookTest::glyphButtonCentresThePair()
     QFETCH(QString, caption);
     QFETCH(qreal, scale);
     GlyphButton button(Glyph::Next, caption);
-    button.setProperty("scale", scale);
+    Look::setScale(&button, scale);
     QFont font = Look::qfont(bold(11, Colours::clNavy));
     font.setPixelSize(qRound(11 * scale));
     button.setFont(font);

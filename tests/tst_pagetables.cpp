@@ -38,6 +38,7 @@ bool isOfKind(const QWidget *w, Kind kind)
     case Kind::List: return qobject_cast<const QComboBox *>(w);
     case Kind::Option: return qobject_cast<const QRadioButton *>(w);
     case Kind::Drawing: return qobject_cast<const LabDrawing *>(w);
+    case Kind::Count: break; // no row is of it
     }
     return false;
 }

@@ -1,5 +1,6 @@
 // The rows above, mended, compile: each fault is the one named, not another.
 // expect: well formed
+#include "app/builder.h"
 #include "app/pagedef.h"
 #include "physics/plates.h"
 
@@ -25,7 +26,19 @@ constexpr Control rows[] = {
 // clang-format on
 constexpr ControlTable table = rows;
 
+// A new kind described whole: how it is built, its font, its scaling.
+constexpr Kind toggle = Kind(kindCount);
+
+template<>
+struct Capacitores::KindOf<toggle> {
+    static QWidget *make(const Making &) { return nullptr; }
+    static constexpr bool ownFont = true;
+    static constexpr Scaling scaling = Scaling::Placed;
+};
+
+constexpr KindInfo described = describe<toggle>();
+
 int main()
 {
-    return table.size() == 7 ? 0 : 1;
+    return table.size() == 7 && described.scaling == Scaling::Placed ? 0 : 1;
 }
