@@ -24,7 +24,7 @@ using Physics::Significant;
 // a calculator shows it.
 QString numberText(double value, Significant significant = 4)
 {
-    return Physics::formatNumber(roundedHalfUp(value, significant.figures()), significant);
+    return decimalText(value, significant.figures());
 }
 
 double rounded(double value, Significant significant)
@@ -808,6 +808,10 @@ const Unit *unitNamed(const QString &symbol)
 
 } // namespace
 
+namespace {
+Asked askedBy(const PracticeQuestion &question);
+} // namespace
+
 QString slipText(const PracticeQuestion &question, double slip, bool grouped)
 {
     const Unit *unit = unitNamed(question.unit);
@@ -819,14 +823,15 @@ QString slipText(const PracticeQuestion &question, double slip, bool grouped)
 
 bool slipsAreWrong(const PracticeQuestion &question)
 {
+    const Asked asked = askedBy(question);
     return std::all_of(question.slips.cbegin(), question.slips.cend(), [&](double slip) {
         // "24.000 V" for 24 V may be 24,000 V typed with a point: a hint,
         // never a pass.
         const QString grouped = slipText(question, slip, true);
         if (!grouped.contains(u'.'))
-            return judgePractice(question, grouped).outcome == Outcome::Wrong;
-        return judgePractice(question, grouped).outcome != Outcome::Right
-            && judgePractice(question, slipText(question, slip, false)).outcome == Outcome::Wrong;
+            return judgeValue(grouped, asked).outcome == Outcome::Wrong;
+        return judgeValue(grouped, asked).outcome != Outcome::Right
+            && judgeValue(QString(grouped).remove(u'.'), asked).outcome == Outcome::Wrong;
     });
 }
 
@@ -871,6 +876,13 @@ PracticeQuestion practiceQuestion(int series, int index)
 
 ValueVerdict judgePractice(const PracticeQuestion &question, QStringView typed)
 {
+    return judgeValue(typed, askedBy(question));
+}
+
+namespace {
+
+Asked askedBy(const PracticeQuestion &question)
+{
     Asked asked;
     asked.quantity = question.quantity;
     asked.value = question.answer;
@@ -880,8 +892,10 @@ ValueVerdict judgePractice(const PracticeQuestion &question, QStringView typed)
     // A conversion asks for a unit: the value copied back in its own unit,
     // or in any other, is not the answer.
     asked.unitRequired = question.kind == PracticeKind::Conversion;
-    return judgeValue(typed, asked);
+    return asked;
 }
+
+} // namespace
 
 void PracticeRun::start(int series)
 {

@@ -120,6 +120,26 @@ QString prefixSymbol(int exponent, bool thousandsOfPico)
     }
 }
 
+QChar letterOf(Quantity quantity);
+
+// A unit as the course writes it, "µC", "kpF", made once: every answer read
+// names one.
+const QString &unitText(int exponent, bool thousandsOfPico, Quantity quantity)
+{
+    static const auto table = [] {
+        std::array<std::array<QString, 3>, 8> t;
+        constexpr int exponents[] = {-12, -9, -6, -3, 0, 3, 6};
+        for (size_t e = 0; e < 8; ++e)
+            for (size_t q = 0; q < 3; ++q)
+                t[e][q] = (e == 7 ? prefixSymbol(-9, true) : prefixSymbol(exponents[e], false))
+                    + letterOf(Quantity(q));
+        return t;
+    }();
+    static_assert(int(Quantity::Capacitance) == 0 && int(Quantity::Voltage) == 2);
+    const size_t e = thousandsOfPico ? 7 : exponent == 0 ? 4 : size_t((exponent + 12) / 3);
+    return table[std::min<size_t>(e, 7)][size_t(quantity)];
+}
+
 std::optional<Quantity> unitLetter(QChar c)
 {
     switch (c.unicode()) {
@@ -358,7 +378,7 @@ std::optional<UnitRead> unitWords(QStringView text)
                 && rest.startsWith(name.text, Qt::CaseInsensitive)
                 && (rest.back() == u's' || rest.back() == u'S'))) {
             read.quantity = name.quantity;
-            read.unit = prefixSymbol(read.power, false) + letterOf(name.quantity);
+            read.unit = unitText(read.power, false, name.quantity);
             return read;
         }
     }
@@ -370,12 +390,12 @@ std::optional<UnitRead> unitWords(QStringView text)
         return symbol.outcome == Outcome::Right ? std::nullopt : std::optional(symbol);
     if (symbol.power == 0) {
         symbol.power = read.power;
-        symbol.unit = prefixSymbol(read.power, false) + letterOf(symbol.quantity);
+        symbol.unit = unitText(read.power, false, symbol.quantity);
         return symbol;
     }
     if (read.power == 3 && symbol.power == -12 && symbol.quantity == Quantity::Capacitance) {
         symbol.power = -9;
-        symbol.unit = prefixSymbol(-9, true) + letterOf(symbol.quantity);
+        symbol.unit = unitText(-9, true, symbol.quantity);
         return symbol;
     }
     return std::nullopt;
@@ -440,7 +460,7 @@ UnitRead unitSymbol(QStringView unit)
         return read;
     }
     read.quantity = *quantity;
-    read.unit = prefixSymbol(read.power, thousandsOfPico) + letterOf(*quantity);
+    read.unit = unitText(read.power, thousandsOfPico, *quantity);
     return read;
 }
 
@@ -492,43 +512,98 @@ int significantFigures(const std::string &digits, bool fraction)
 
 } // namespace
 
+namespace {
+
+// `figures` decimal digits of |value|, rounded half away from zero, into
+// `digits`; returns the power of ten of the first.
+int roundedDigits(double value, int figures, char *digits)
+{
+    // Fifteen figures, as a calculator keeps them ("d.dddddddddddddde±x"),
+    // then half away from zero on those decimal digits.
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                            std::chars_format::scientific, 14);
+    char all[16];
+    int count = 0;
+    const char *p = buffer;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9' && count < 15)
+            all[count++] = *p;
+    int exponent = 0;
+    if (p + 1 < end && p[1] == '+')
+        ++p;
+    if (error == std::errc())
+        std::from_chars(p + 1, end, exponent);
+    std::copy(all, all + std::min(figures, count), digits);
+    std::fill(digits + std::min(figures, count), digits + figures, '0');
+    if (figures < count && all[figures] >= '5') {
+        int i = figures - 1;
+        for (; i >= 0 && digits[i] == '9'; --i)
+            digits[i] = '0';
+        if (i < 0) {
+            digits[0] = '1'; // 9,99… became 10,0…: one figure more before the comma
+            ++exponent;
+        } else {
+            ++digits[i];
+        }
+    }
+    return exponent;
+}
+
+} // namespace
+
 double roundedHalfUp(double value, int figures)
 {
     if (value == 0 || !std::isfinite(value) || figures < 1 || figures > 15)
         return value;
-    // Fifteen figures, as a calculator keeps them, then half away from
-    // zero on those decimal digits.
-    char buffer[40];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                            std::chars_format::scientific, 14);
-    if (error != std::errc())
-        return value;
-    std::string digits;
-    const char *p = buffer;
-    for (; p < end && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            digits += *p;
-    int exponent = 0;
-    if (p < end && p[1] == '+')
-        ++p;
-    std::from_chars(p + 1, end, exponent);
-    std::string kept = digits.substr(0, size_t(figures));
-    if (figures < 15 && digits[size_t(figures)] >= '5') {
-        int i = figures - 1;
-        for (; i >= 0 && kept[size_t(i)] == '9'; --i)
-            kept[size_t(i)] = '0';
-        if (i < 0) {
-            kept.insert(kept.begin(), '1');
-            kept.pop_back();
-            ++exponent;
-        } else {
-            ++kept[size_t(i)];
+    char text[32];
+    const int exponent = roundedDigits(value, figures, text);
+    text[figures] = 'e';
+    const auto written =
+        std::to_chars(text + figures + 1, text + sizeof text, exponent - figures + 1);
+    double rounded = 0;
+    std::from_chars(text, written.ptr, rounded);
+    return std::copysign(rounded, value);
+}
+
+QString decimalText(double value, int figures)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("?");
+    figures = std::clamp(figures, 1, 15);
+    char digits[16];
+    const int exponent = value == 0 ? 0 : roundedDigits(value, figures, digits);
+    if (value == 0)
+        return QStringLiteral("0");
+    int last = figures; // trailing zeros of the fraction go
+    while (last > 1 && digits[last - 1] == '0' && last > exponent + 1)
+        --last;
+    char out[64];
+    int n = 0;
+    const int whole = exponent + 1; // figures before the comma
+    if (whole <= 0) {
+        out[n++] = '0';
+        out[n++] = ',';
+        for (int i = 0; i < -whole; ++i)
+            out[n++] = '0';
+        for (int i = 0; i < last; ++i)
+            out[n++] = digits[i];
+    } else {
+        for (int i = 0; i < whole; ++i) {
+            if (i > 0 && (whole - i) % 3 == 0)
+                out[n++] = '.';
+            out[n++] = i < last ? digits[i] : '0';
+        }
+        if (last > whole) {
+            out[n++] = ',';
+            for (int i = whole; i < last; ++i)
+                out[n++] = digits[i];
         }
     }
-    const std::string text = kept + 'e' + std::to_string(exponent - figures + 1);
-    double rounded = 0;
-    std::from_chars(text.data(), text.data() + text.size(), rounded);
-    return std::copysign(rounded, value);
+    QString text = QString::fromLatin1(out, n);
+    if (std::signbit(value))
+        text.prepend(QChar(0x2212));
+    return text;
 }
 
 Reading readAnswer(QStringView typed)
@@ -555,11 +630,12 @@ Reading readAnswer(QStringView typed)
         const char16_t u = c.unicode();
         return u < 0x80 || u == 0x00B5 || u == 0x03BC || u == 0x00D7 || u == 0x00B7;
     });
-    QString normal =
-        plain ? raw.toString() : withCaret(raw).normalized(QString::NormalizationForm_KC);
-    if (!plain)
+    QString normal;
+    if (!plain) {
+        normal = withCaret(raw).normalized(QString::NormalizationForm_KC);
         normal.removeIf(isFormat);
-    QStringView text(normal);
+    }
+    QStringView text = plain ? raw : QStringView(normal);
     while (!text.isEmpty() && isBlank(text.front()))
         text = text.sliced(1);
     while (!text.isEmpty() && isBlank(text.back()))

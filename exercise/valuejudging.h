@@ -112,6 +112,9 @@ ValueVerdict judgeValue(QStringView typed, Quantity asked, double expected);
 // calculator shows it: the value is first read to fifteen figures, so that
 // 0,13195 (held as 0,131949999…) rounds to 0,132. 1 to 15 figures.
 double roundedHalfUp(double value, int figures);
+// The same value written as the course writes numbers, its trailing zeros
+// dropped: "5.097,6", "0,0004923". 1 to 15 figures.
+QString decimalText(double value, int figures);
 
 // The quantity named for the student: "uma carga, em coulombs (C)".
 QString quantityAsked(Quantity quantity);

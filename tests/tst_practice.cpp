@@ -396,6 +396,8 @@ private Q_SLOTS:
     void runs_data();
     void runs();
     void repeatedHintShowsAnExample();
+    void roundedAsACalculatorShows_data();
+    void roundedAsACalculatorShows();
     void everySeriesHoldsUp();
 };
 
@@ -1219,6 +1221,35 @@ void TestPractice::runs()
     QCOMPARE(said, steps);
     QCOMPARE(run.rightAtFirstTry(), rightAtFirstTry);
     QCOMPARE(run.answered(), answered);
+}
+
+void TestPractice::roundedAsACalculatorShows_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("figures");
+    QTest::addColumn<QString>("written");
+    // Halves rounded away from zero even where the double lies just below.
+    QTest::newRow("0,13195") << 0.13195 << 4 << QStringLiteral("0,132");
+    QTest::newRow("1,0005") << 1.0005 << 4 << QStringLiteral("1,001");
+    QTest::newRow("2,675") << 2.675 << 3 << QStringLiteral("2,68");
+    QTest::newRow("worked out: 0,0885 × 15") << 0.0885 * 15 << 3 << QStringLiteral("1,33");
+    QTest::newRow("9,9995") << 9.9995 << 4 << QStringLiteral("10");
+    QTest::newRow("999.950") << 999950.0 << 4 << QStringLiteral("1.000.000");
+    QTest::newRow("5.097,6") << 5097.6 << 6 << QStringLiteral("5.097,6");
+    QTest::newRow("0,0004923") << 0.000492307 << 4 << QStringLiteral("0,0004923");
+    QTest::newRow("below a half") << 1.23449999 << 4 << QStringLiteral("1,234");
+    QTest::newRow("negative") << -2.5 << 1 << QStringLiteral("−3");
+    QTest::newRow("zero") << 0.0 << 4 << QStringLiteral("0");
+    QTest::newRow("12 figures") << 1022000e-12 * 1e12 << 12 << QStringLiteral("1.022.000");
+}
+
+void TestPractice::roundedAsACalculatorShows()
+{
+    QFETCH(double, value);
+    QFETCH(int, figures);
+    QFETCH(QString, written);
+    QCOMPARE(decimalText(value, figures), written);
+    QCOMPARE(formatNumber(roundedHalfUp(value, figures), 15), written);
 }
 
 void TestPractice::repeatedHintShowsAnExample()
