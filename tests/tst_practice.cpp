@@ -1335,9 +1335,11 @@ void TestPractice::everySeriesHoldsUp()
             for (const double slip : std::as_const(slips)) {
                 QString written = formatNumber(slip / scale, 4);
                 const QString unit = q.unit.isEmpty() ? QString() : u' ' + q.unit;
-                const ValueVerdict grouped = judgePractice(q, written + unit);
-                QVERIFY2(grouped.outcome != Outcome::Right,
-                         qPrintable(where + QStringLiteral(" — ") + written + unit));
+                if (written.contains(u'.')) {
+                    const ValueVerdict grouped = judgePractice(q, written + unit);
+                    QVERIFY2(grouped.outcome != Outcome::Right,
+                             qPrintable(where + QStringLiteral(" — ") + written + unit));
+                }
                 const ValueVerdict plain = judgePractice(q, written.remove(u'.') + unit);
                 QVERIFY2(plain.outcome == Outcome::Wrong,
                          qPrintable(where + QStringLiteral(" — ") + written + unit));
