@@ -47,14 +47,26 @@ void setLines(const std::array<QLabel *, 3> &labels, const QString &text, int wi
 
 QStringList breakLines(const QString &text, const QLabel &label, int width, int lines)
 {
-    // A unit stays with its number: "4,7 uF" is never split.
+    // A unit stays with its number ("4,7 µF", "2.700 kpF)?" are never
+    // split), and "(N − 1)" stays whole.
+    const auto isUnit = [](const QString &word) {
+        qsizetype letters = 0;
+        while (letters < word.size() && (word[letters].isLetter() || word[letters] == u'²'))
+            ++letters;
+        for (qsizetype i = letters; i < word.size(); ++i)
+            if (!QStringView(u";,.:)?").contains(word[i]))
+                return false;
+        return letters >= 1 && letters <= 3;
+    };
     QStringList words;
+    bool glue = false;
     for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
-        if (!words.isEmpty() && word.front().isLetter() && word.size() <= 4
-            && words.back().back().isDigit())
+        if (!words.isEmpty()
+            && (glue || word == u"−" || (isUnit(word) && words.back().back().isDigit())))
             words.back() += u' ' + word;
         else
             words << word;
+        glue = word == u"−";
     }
     const QFontMetrics metrics = label.fontMetrics();
     QStringList out;
@@ -175,6 +187,10 @@ void PracticePage::showSolution()
 
 void PracticePage::showQuestion()
 {
+    // Seen before in this run: answered now, it is not a first try.
+    if (m_run.seenBefore())
+        showMessage(QStringLiteral("Questão já vista nesta sessão: não conta como certa de "
+                                   "primeira"));
     m_answer->clear();
     m_answer->setEnabled(true);
     m_solution->hide();

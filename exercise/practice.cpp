@@ -11,14 +11,26 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 namespace Capacitores::Exercise {
 
 namespace {
 
-using Physics::formatNumber;
 using Physics::Significant;
+
+// Every number a solution writes is rounded one way, half away from zero, as
+// a calculator shows it.
+QString numberText(double value, Significant significant = 4)
+{
+    return decimalText(value, significant.figures());
+}
+
+double rounded(double value, Significant significant)
+{
+    return roundedHalfUp(value, significant.figures());
+}
 
 double shifted(double value, int exponent)
 {
@@ -35,12 +47,12 @@ struct Unit {
 constexpr Unit pF{"pF", -12, Quantity::Capacitance, "picofarads"};
 constexpr Unit nF{"nF", -9, Quantity::Capacitance, "nanofarads"};
 constexpr Unit kpF{"kpF", -9, Quantity::Capacitance, "milhares de picofarads"};
-constexpr Unit uF{"uF", -6, Quantity::Capacitance, "microfarads"};
+constexpr Unit uF{"µF", -6, Quantity::Capacitance, "microfarads"};
 constexpr Unit mF{"mF", -3, Quantity::Capacitance, "milifarads"};
 constexpr Unit farad{"F", 0, Quantity::Capacitance, "farads"};
 constexpr Unit pC{"pC", -12, Quantity::Charge, "picocoulombs"};
 constexpr Unit nC{"nC", -9, Quantity::Charge, "nanocoulombs"};
-constexpr Unit uC{"uC", -6, Quantity::Charge, "microcoulombs"};
+constexpr Unit uC{"µC", -6, Quantity::Charge, "microcoulombs"};
 constexpr Unit mC{"mC", -3, Quantity::Charge, "milicoulombs"};
 constexpr Unit coulomb{"C", 0, Quantity::Charge, "coulombs"};
 constexpr Unit mV{"mV", -3, Quantity::Voltage, "milivolts"};
@@ -50,12 +62,11 @@ constexpr std::array<const Unit *, 6> capacitanceUnits = {&pF, &nF, &kpF, &uF, &
 constexpr std::array<const Unit *, 13> allUnits = {&pF, &nF, &kpF, &uF,      &mF, &farad, &pC,
                                                    &nC, &uC, &mC,  &coulomb, &mV, &volt};
 
-// Supplies as a student meets them, in tenths of a volt: batteries and bench
-// supplies, and the 127 V and 220 V lines rectified and filtered (about
-// 180 V and 311 V). Never a line's AC value taken for DC. The order is part
-// of every série: a value replaced keeps its place.
-constexpr int voltages[] = {15,  30,  33,  50,  60,  90,  120,  150,  240,  480,  300,  1800, 3110,
-                            138, 160, 250, 350, 500, 630, 1000, 1600, 2500, 4000, 6300, 200};
+// Supplies as a student meets them, in tenths of a volt: cells and
+// batteries, bench and module supplies, and the 127 V and 220 V lines
+// rectified and filtered (about 180 V and 311 V). Never a line's AC value
+// taken for DC, never a capacitor's rating. The order is part of every série.
+constexpr int voltages[] = {15, 30, 45, 60, 90, 120, 50, 138, 150, 240, 300, 480, 1800, 3110};
 
 // The highest voltage a capacitor of this value is commonly made for: film
 // and ceramic parts below 1 uF, electrolytics above, lower the larger they
@@ -89,7 +100,7 @@ QString u8(const char *text)
 // A value in a unit: "4,7 uF". The numbers a question gives are shown in full.
 QString shown(double si, const Unit &unit, Significant significant = 6)
 {
-    return formatNumber(shifted(si, -unit.exponent), significant) + QLatin1Char(' ')
+    return numberText(shifted(si, -unit.exponent), significant) + QLatin1Char(' ')
         + u8(unit.symbol);
 }
 
@@ -142,37 +153,15 @@ const Unit &naturalCharge(double coulombs)
     return coulomb;
 }
 
-// How a question writes a capacitance: mostly as a technician would, now and
-// then as the course's questions do, in another prefix ("4.700 nF", "2 kpF",
-// "0,015 uF").
-const Unit &givenCapacitanceUnit(double farads, PracticeRandom &random)
-{
-    const Unit &natural = naturalCapacitance(farads);
-    if (!random.chance(30))
-        return natural;
-    std::array<const Unit *, 6> others{};
-    int count = 0;
-    for (const Unit *unit : {&pF, &nF, &kpF, &uF}) {
-        const double number = shifted(farads, -unit->exponent);
-        const bool readable = unit == &kpF ? number >= 0.9995 && number < 999.5
-                                           : number >= 0.000999 && number < 99999.5;
-        if (unit != &natural && readable)
-            others[size_t(count++)] = unit;
-    }
-    return count ? *others[size_t(random.below(count))] : natural;
-}
-
 // The unit a result is asked in: mostly the one that gives 1 … 999, now and
-// then the next smaller one or the course's kpF. Millivolts only below one
-// volt: "6.033 mV" would read as six thousand.
+// then the next smaller one. Millivolts only below one volt: "6.033 mV" would
+// read as six thousand. The course's kpF is for conversions only.
 const Unit &askedUnit(Quantity quantity, double si, PracticeRandom &random)
 {
     switch (quantity) {
     case Quantity::Capacitance: {
         const Unit &natural = naturalCapacitance(si);
         const int roll = random.below(100);
-        if (&natural == &nF && roll < 15)
-            return kpF;
         const Unit &smaller = &natural == &uF ? nF : &natural == &nF ? pF : natural;
         if (roll >= 80 && shifted(si, -smaller.exponent) < 9999.5)
             return smaller;
@@ -223,7 +212,7 @@ void settle(PracticeQuestion &q, const Unit *unit, double answer)
     } else {
         q.quantity = Quantity::Number;
         q.unit.clear();
-        q.result = formatNumber(answer, 4);
+        q.result = numberText(answer, 4);
     }
 }
 
@@ -239,7 +228,7 @@ bool convertible(double number)
     return number >= 0.000999 && number < 999999.5;
 }
 
-// "C1 = 680 nF, C2 = 2 kpF e C3 = 0,015 uF"
+// "C1 = 680 nF, C2 = 2,2 nF e C3 = 15 nF"
 QString capacitorList(const QStringList &values)
 {
     QStringList named;
@@ -265,7 +254,8 @@ Association association(PracticeRandom &random)
     double reciprocal = 0;
     for (int i = 0; i < count; ++i) {
         const double c = e12Capacitance(random, std::max(0, decade - 1), decade + 1);
-        const Unit &unit = givenCapacitanceUnit(c, random);
+        // As the part is marked: 82 pF, 2,2 nF, 47 µF.
+        const Unit &unit = naturalCapacitance(c);
         a.farads << c;
         a.units << &unit;
         a.given << shown(c, unit);
@@ -274,6 +264,22 @@ Association association(PracticeRandom &random)
     }
     a.series = 1.0 / reciprocal;
     return a;
+}
+
+// The total of the association in series, capacitor `out` left out.
+double seriesWithout(const Association &a, qsizetype out)
+{
+    double reciprocal = 0;
+    for (qsizetype i = 0; i < a.farads.size(); ++i)
+        if (i != out)
+            reciprocal += 1.0 / a.farads[i];
+    return 1.0 / reciprocal;
+}
+
+// The slips a factor of 1000 makes: missed, or applied once too often.
+QList<double> thousandfold(double answer)
+{
+    return {answer * 1000, answer / 1000};
 }
 
 // The voltage across each capacitor of a series association stays within
@@ -316,44 +322,44 @@ SeriesSteps seriesSteps(const Association &a, const Unit &unit, Significant figu
                                         .arg(i + 1)
                                         .arg(a.given[i], s.capacitors.back()));
         }
-        terms << QStringLiteral("1/") + formatNumber(number, 6);
+        terms << QStringLiteral("1/") + numberText(number, 6);
         sum += 1.0 / number;
     }
     const Significant sumFigures = wholeFigures(sum, figures);
-    const double sumShown = Physics::roundedTo(sum, sumFigures);
+    const double sumShown = rounded(sum, sumFigures);
     totalFigures = wholeFigures(1.0 / sumShown, totalFigures);
-    const double total = Physics::roundedTo(1.0 / sumShown, totalFigures);
+    const double total = rounded(1.0 / sumShown, totalFigures);
     s.total = shifted(total, unit.exponent);
-    s.totalText = formatNumber(total, totalFigures) + QLatin1Char(' ') + u8(unit.symbol);
+    s.totalText = numberText(total, totalFigures) + QLatin1Char(' ') + u8(unit.symbol);
     s.text = QStringLiteral("Em %1: ").arg(u8(unit.symbol));
     if (!conversions.isEmpty())
         s.text += conversions.join(QStringLiteral(", ")) + QStringLiteral("; ");
-    s.text += QStringLiteral("1/CT = %1 = %2; CT = 1 / %2 = %3")
-                  .arg(terms.join(QStringLiteral(" + ")), formatNumber(sumShown, sumFigures),
-                       s.totalText);
+    s.text +=
+        QStringLiteral("1/CT = %1 = %2; CT = 1 / %2 = %3")
+            .arg(terms.join(QStringLiteral(" + ")), numberText(sumShown, sumFigures), s.totalText);
     return s;
 }
 
 // The unit a series association is worked in: among those every capacitor
-// reads sensibly in (no 0,000039 uF), the one that needs the fewest
-// conversions, then the one with the most numbers from 1 to 999; kpF rather
-// than nF where the capacitors are given in it.
+// reads sensibly in (no 0,000039 µF), the one that keeps the numbers whole
+// (2.700 pF and 330 pF rather than 2,7 nF and 0,33 nF), then the one that
+// needs the fewest conversions, then the one with the most numbers from 1 to
+// 999.
 const Unit &workingUnit(const Association &a)
 {
     const Unit *best = nullptr;
-    std::tuple<bool, qsizetype, qsizetype> bestScore;
+    std::tuple<bool, qsizetype, qsizetype, qsizetype> bestScore;
     for (const Unit *unit : {&pF, &nF, &uF}) {
-        if (unit == &nF && a.units.count(&kpF) > a.units.count(&nF))
-            unit = &kpF;
         bool unreadable = false;
-        qsizetype conversions = 0, awkward = 0;
+        qsizetype fractions = 0, conversions = 0, awkward = 0;
         for (qsizetype i = 0; i < a.farads.size(); ++i) {
             const double number = shifted(a.farads[i], -unit->exponent);
             unreadable = unreadable || !convertible(number);
+            fractions += std::fabs(number - std::round(number)) > 1e-9 * number;
             conversions += a.units[i]->exponent != unit->exponent;
             awkward += number < 1 || number >= 999.5;
         }
-        const auto score = std::tuple(unreadable, conversions, awkward);
+        const auto score = std::tuple(unreadable, fractions, conversions, awkward);
         if (!best || score < bestScore) {
             best = unit;
             bestScore = score;
@@ -391,56 +397,60 @@ Worked worked(const QString &exactResult, Work work)
     return fitting(6);
 }
 
-PracticeQuestion chargeQuestion(PracticeRandom &random)
-{
-    PracticeQuestion q;
-    const double c = e12Capacitance(random, 0, 8);
-    const double v = supplyVoltage(random, c);
-    const QString cText = shown(c, givenCapacitanceUnit(c, random));
-    const QString vText = shown(v, volt);
-    const Unit &unit = askedUnit(Quantity::Charge, c * v, random);
-    settle(q, &unit, c * v);
-    q.text = QStringLiteral("Um capacitor de %1 foi submetido a uma tensão de %2. "
-                            "Qual a carga adquirida por ele?")
-                 .arg(cText, vText)
-        + askedIn(unit);
-    q.solution = QStringLiteral("Q = C × V = %1 × %2 = %3").arg(cText, vText, q.result);
-    return q;
-}
+// The three questions of Q = C × V, one row each: what the question gives,
+// what it asks, how it is worked. {C}, {Q} and {V} stand for the values given,
+// {R} for the result.
+struct ChargeRow {
+    PracticeKind kind;
+    Quantity asked;
+    const char *text;
+    const char *solution;
+};
+// clang-format off
+constexpr ChargeRow chargeRows[] = {
+    {PracticeKind::Charge, Quantity::Charge,
+     "Um capacitor de {C} foi submetido a uma tensão de {V}. Qual a carga adquirida por ele?",
+     "Q = C × V = {C} × {V} = {R}"},
+    {PracticeKind::Capacitance, Quantity::Capacitance,
+     "Um capacitor, ao ser submetido a uma tensão de {V}, adquiriu uma carga de {Q}. "
+     "Qual é a capacitância desse capacitor?",
+     "C = Q / V = {Q} / {V} = {R}"},
+    {PracticeKind::Voltage, Quantity::Voltage,
+     "Um capacitor de {C} adquiriu uma carga de {Q}. A que tensão ele foi submetido?",
+     "V = Q / C = {Q} / {C} = {R}"},
+};
+// clang-format on
 
-PracticeQuestion capacitanceQuestion(PracticeRandom &random)
+PracticeQuestion chargeQuestion(PracticeKind kind, PracticeRandom &random)
 {
+    const ChargeRow &row = *std::find_if(std::begin(chargeRows), std::end(chargeRows),
+                                         [kind](const ChargeRow &r) { return r.kind == kind; });
     PracticeQuestion q;
     const double c = e12Capacitance(random, 0, 8);
     const double v = supplyVoltage(random, c);
     const double charge = c * v;
+    const QString cText = shown(c, naturalCapacitance(c));
     const QString qText = shown(charge, naturalCharge(charge));
     const QString vText = shown(v, volt);
-    const Unit &unit = askedUnit(Quantity::Capacitance, c, random);
-    settle(q, &unit, charge / v);
-    q.text = QStringLiteral("Um capacitor, ao ser submetido a uma tensão de %1, adquiriu uma "
-                            "carga de %2. Qual é a capacitância desse capacitor?")
-                 .arg(vText, qText)
-        + askedIn(unit);
-    q.solution = QStringLiteral("C = Q / V = %1 / %2 = %3").arg(qText, vText, q.result);
-    return q;
-}
-
-PracticeQuestion voltageQuestion(PracticeRandom &random)
-{
-    PracticeQuestion q;
-    const double c = e12Capacitance(random, 0, 8);
-    const double v = supplyVoltage(random, c);
-    const double charge = c * v;
-    const QString cText = shown(c, givenCapacitanceUnit(c, random));
-    const QString qText = shown(charge, naturalCharge(charge));
-    const Unit &unit = askedUnit(Quantity::Voltage, v, random);
-    settle(q, &unit, charge / c);
-    q.text = QStringLiteral("Um capacitor de %1 adquiriu uma carga de %2. "
-                            "A que tensão ele foi submetido?")
-                 .arg(cText, qText)
-        + askedIn(unit);
-    q.solution = QStringLiteral("V = Q / C = %1 / %2 = %3").arg(qText, cText, q.result);
+    const double answer = row.asked == Quantity::Charge ? charge
+        : row.asked == Quantity::Capacitance            ? charge / v
+                                                        : charge / c;
+    // The unit asked follows the value as the part or the supply has it.
+    const double natural = row.asked == Quantity::Capacitance ? c
+        : row.asked == Quantity::Voltage                      ? v
+                                                              : charge;
+    const Unit &unit = askedUnit(row.asked, natural, random);
+    settle(q, &unit, answer);
+    const auto filled = [&](const char *pattern) {
+        return u8(pattern)
+            .replace(QStringLiteral("{C}"), cText)
+            .replace(QStringLiteral("{Q}"), qText)
+            .replace(QStringLiteral("{V}"), vText)
+            .replace(QStringLiteral("{R}"), q.result);
+    };
+    q.text = filled(row.text) + askedIn(unit);
+    q.solution = filled(row.solution);
+    q.slips = thousandfold(answer);
     return q;
 }
 
@@ -468,17 +478,18 @@ PracticeQuestion conversionQuestion(PracticeRandom &random)
     const QString given = shown(c, source);
     settle(q, &target, c);
     q.result = shown(c, target); // in full: a conversion is exact
+    q.slips = thousandfold(c);
     q.text =
         QStringLiteral("Quanto vale %1 em %2 (%3)?").arg(given, u8(target.name), u8(target.symbol));
 
     const Unit &big = source.exponent >= target.exponent ? source : target;
     const Unit &small = &big == &source ? target : source;
-    const QString number = formatNumber(shifted(c, -source.exponent), 6);
+    const QString number = numberText(shifted(c, -source.exponent), 6);
     if (big.exponent == small.exponent) {
         q.solution = QStringLiteral("1 %1 = 1 %2, então %3 = %4")
                          .arg(u8(big.symbol), u8(small.symbol), given, q.result);
     } else {
-        const QString ratio = formatNumber(shifted(1, big.exponent - small.exponent), 15);
+        const QString ratio = numberText(shifted(1, big.exponent - small.exponent), 15);
         // Into a smaller unit the number is multiplied; into a larger one the
         // number, not the unit, is divided.
         const QString step = &big == &source
@@ -510,6 +521,9 @@ PracticeQuestion parallelQuestion(PracticeRandom &random)
     if (inUnit != a.given)
         q.solution += QStringLiteral(" = ") + inUnit.join(QStringLiteral(" + "));
     q.solution += QStringLiteral(" = ") + q.result;
+    q.slips = thousandfold(a.parallel) << a.series;
+    for (qsizetype i = 0; i < a.farads.size(); ++i)
+        q.slips << a.parallel - a.farads[i];
     return q;
 }
 
@@ -532,6 +546,9 @@ PracticeQuestion seriesQuestion(PracticeRandom &random)
     });
     q.solution = w.solution;
     q.result = w.result;
+    q.slips = thousandfold(a.series) << a.parallel;
+    for (qsizetype i = 0; i < a.farads.size(); ++i)
+        q.slips << seriesWithout(a, i);
     return q;
 }
 
@@ -545,7 +562,8 @@ PracticeQuestion seriesChargeQuestion(PracticeRandom &random)
     settle(q, &unit, charge);
     const QString vText = shown(v, volt);
     q.text = QStringLiteral("Os capacitores %1 são associados em série e submetidos a uma "
-                            "tensão de %2. Qual é a carga total?")
+                            "tensão de %2. Qual é a carga armazenada (a mesma em cada "
+                            "capacitor)?")
                  .arg(capacitorList(a.given), vText)
         + askedIn(unit);
     const Unit &work = workingUnit(a);
@@ -560,6 +578,9 @@ PracticeQuestion seriesChargeQuestion(PracticeRandom &random)
     });
     q.solution = w.solution;
     q.result = w.result;
+    q.slips = thousandfold(charge) << a.parallel * v;
+    for (qsizetype i = 0; i < a.farads.size(); ++i)
+        q.slips << seriesWithout(a, i) * v;
     return q;
 }
 
@@ -586,8 +607,7 @@ PracticeQuestion seriesVoltageQuestion(PracticeRandom &random)
         const Unit &chargeUnit = naturalCharge(total);
         const double inUnit = shifted(total, -chargeUnit.exponent);
         const Significant chargeFigures = wholeFigures(inUnit, figures);
-        const double charge =
-            shifted(Physics::roundedTo(inUnit, chargeFigures), chargeUnit.exponent);
+        const double charge = shifted(rounded(inUnit, chargeFigures), chargeUnit.exponent);
         const QString qText = shown(charge, chargeUnit, chargeFigures);
         const QString result = resultText(charge / a.farads[which], unit);
         const QString name = QString::number(which + 1);
@@ -601,6 +621,10 @@ PracticeQuestion seriesVoltageQuestion(PracticeRandom &random)
     });
     q.solution = w.solution;
     q.result = w.result;
+    q.slips = thousandfold(answer) << a.parallel * v / a.farads[which];
+    for (qsizetype i = 0; i < a.farads.size(); ++i)
+        if (i != which)
+            q.slips << seriesWithout(a, i) * v / a.farads[which];
     return q;
 }
 
@@ -622,7 +646,7 @@ struct Plates {
     QString steps() const
     {
         QString s = QStringLiteral("A = %1 × %2 = %3 cm²; ").arg(width).arg(height).arg(area());
-        const QString cm = formatNumber(distance.cm, 6) + QStringLiteral(" cm");
+        const QString cm = numberText(distance.cm, 6) + QStringLiteral(" cm");
         if (cm != u8(distance.text))
             s += QStringLiteral("d = %1 = %2; ").arg(u8(distance.text), cm);
         return s;
@@ -680,7 +704,7 @@ Material dielectric(PracticeRandom &random)
 // "0,0885": the constant as the formula writes it.
 QString plateConstantText()
 {
-    return formatNumber(Physics::plateConstant, 6);
+    return numberText(Physics::plateConstant, 6);
 }
 
 PracticeQuestion plateCapacitanceQuestion(PracticeRandom &random)
@@ -688,7 +712,7 @@ PracticeQuestion plateCapacitanceQuestion(PracticeRandom &random)
     PracticeQuestion q;
     const Plates p = plates(random);
     const Material material = dielectric(random);
-    const QString kText = formatNumber(material.k, 6);
+    const QString kText = numberText(material.k, 6);
     const double picofarads = p.picofarads(material.k);
     const double farads = picofarads * Physics::picofarad;
     const Unit &unit = askedUnit(Quantity::Capacitance, farads, random);
@@ -707,9 +731,13 @@ PracticeQuestion plateCapacitanceQuestion(PracticeRandom &random)
               .arg(kText, plateConstantText())
               .arg(p.area())
               .arg(p.count - 1)
-              .arg(formatNumber(p.distance.cm, 6), inPicofarads);
+              .arg(numberText(p.distance.cm, 6), inPicofarads);
     if (&unit != &pF)
         q.solution += QStringLiteral(" = ") + q.result;
+    // N plates for N − 1, K left out.
+    q.slips = thousandfold(farads) << farads * p.count / (p.count - 1);
+    if (material.k != 1)
+        q.slips << farads / material.k;
     return q;
 }
 
@@ -722,8 +750,7 @@ PracticeQuestion plateConstantQuestion(PracticeRandom &random)
     // that reading.
     const double exact = p.picofarads(k) * Physics::picofarad;
     const Unit &given = naturalCapacitance(exact);
-    const double reading =
-        shifted(Physics::roundedTo(shifted(exact, -given.exponent), 3), given.exponent);
+    const double reading = shifted(rounded(shifted(exact, -given.exponent), 3), given.exponent);
     const double picofarads = shifted(reading, 12);
     settle(q, nullptr,
            picofarads * p.distance.cm / (Physics::plateConstant * p.area() * (p.count - 1)));
@@ -732,27 +759,81 @@ PracticeQuestion plateConstantQuestion(PracticeRandom &random)
                             "Qual é a constante dielétrica (K) do seu dielétrico?")
                  .arg(p.text(), cText)
         + QStringLiteral(" (resposta sem unidade)");
-    const QString c = formatNumber(picofarads, 6);
+    const QString c = numberText(picofarads, 6);
     if (&given != &pF)
         q.solution = QStringLiteral("C = %1 = %2 pF; ").arg(cText, c);
     q.solution += p.steps()
         + QStringLiteral("K = C × d / (%1 × A × (N − 1)) = %2 × %3 / (%1 × %4 × %5) = %6")
-              .arg(plateConstantText(), c, formatNumber(p.distance.cm, 6))
+              .arg(plateConstantText(), c, numberText(p.distance.cm, 6))
               .arg(p.area())
               .arg(p.count - 1)
               .arg(q.result);
+    q.slips = thousandfold(q.answer) << q.answer * (p.count - 1) / p.count;
     return q;
+}
+
+// The units' symbols and names as texts, made once: every slip of every
+// question is judged with them.
+struct UnitTexts {
+    std::array<QString, allUnits.size()> symbols, names;
+    UnitTexts()
+    {
+        for (size_t i = 0; i < allUnits.size(); ++i) {
+            symbols[i] = u8(allUnits[i]->symbol);
+            names[i] = u8(allUnits[i]->name);
+        }
+    }
+};
+
+const UnitTexts &unitTexts()
+{
+    static const UnitTexts texts;
+    return texts;
+}
+
+std::optional<size_t> unitIndex(const QString &symbol)
+{
+    const UnitTexts &texts = unitTexts();
+    for (size_t i = 0; i < allUnits.size(); ++i)
+        if (symbol == texts.symbols[i])
+            return i;
+    return std::nullopt;
 }
 
 const Unit *unitNamed(const QString &symbol)
 {
-    for (const Unit *unit : allUnits)
-        if (symbol == QLatin1String(unit->symbol))
-            return unit;
-    return nullptr;
+    const auto i = unitIndex(symbol);
+    return i ? allUnits[*i] : nullptr;
 }
 
 } // namespace
+
+namespace {
+Asked askedBy(const PracticeQuestion &question);
+} // namespace
+
+QString slipText(const PracticeQuestion &question, double slip, bool grouped)
+{
+    const Unit *unit = unitNamed(question.unit);
+    QString number = numberText(unit ? shifted(slip, -unit->exponent) : slip, 4);
+    if (!grouped)
+        number.remove(u'.');
+    return unit ? number + QLatin1Char(' ') + question.unit : number;
+}
+
+bool slipsAreWrong(const PracticeQuestion &question)
+{
+    const Asked asked = askedBy(question);
+    return std::all_of(question.slips.cbegin(), question.slips.cend(), [&](double slip) {
+        // "24.000 V" for 24 V may be 24,000 V typed with a point: a hint,
+        // never a pass.
+        const QString grouped = slipText(question, slip, true);
+        if (!grouped.contains(u'.'))
+            return judgeValue(grouped, asked).outcome == Outcome::Wrong;
+        return judgeValue(grouped, asked).outcome != Outcome::Right
+            && judgeValue(QString(grouped).remove(u'.'), asked).outcome == Outcome::Wrong;
+    });
+}
 
 PracticeQuestion practiceQuestion(int series, int index)
 {
@@ -769,37 +850,52 @@ PracticeQuestion practiceQuestion(int series, int index)
         std::swap(kinds[size_t(i)], kinds[size_t(order.below(i + 1))]);
     const auto kind = PracticeKind(kinds[size_t(index % practiceKindCount)]);
 
+    // A question is kept only where every slip is judged wrong: the same
+    // generator drawn on until one is (a handful of draws at most).
     PracticeRandom random(seriesBits | std::uint32_t(index));
     PracticeQuestion q;
-    switch (kind) {
-    case PracticeKind::Charge: q = chargeQuestion(random); break;
-    case PracticeKind::Capacitance: q = capacitanceQuestion(random); break;
-    case PracticeKind::Voltage: q = voltageQuestion(random); break;
-    case PracticeKind::Conversion: q = conversionQuestion(random); break;
-    case PracticeKind::Parallel: q = parallelQuestion(random); break;
-    case PracticeKind::Series: q = seriesQuestion(random); break;
-    case PracticeKind::SeriesCharge: q = seriesChargeQuestion(random); break;
-    case PracticeKind::SeriesVoltage: q = seriesVoltageQuestion(random); break;
-    case PracticeKind::PlateCapacitance: q = plateCapacitanceQuestion(random); break;
-    case PracticeKind::PlateConstant: q = plateConstantQuestion(random); break;
+    for (int draw = 0; draw < 100; ++draw) {
+        switch (kind) {
+        case PracticeKind::Charge:
+        case PracticeKind::Capacitance:
+        case PracticeKind::Voltage: q = chargeQuestion(kind, random); break;
+        case PracticeKind::Conversion: q = conversionQuestion(random); break;
+        case PracticeKind::Parallel: q = parallelQuestion(random); break;
+        case PracticeKind::Series: q = seriesQuestion(random); break;
+        case PracticeKind::SeriesCharge: q = seriesChargeQuestion(random); break;
+        case PracticeKind::SeriesVoltage: q = seriesVoltageQuestion(random); break;
+        case PracticeKind::PlateCapacitance: q = plateCapacitanceQuestion(random); break;
+        case PracticeKind::PlateConstant: q = plateConstantQuestion(random); break;
+        }
+        q.kind = kind;
+        if (slipsAreWrong(q))
+            break;
     }
-    q.kind = kind;
     return q;
 }
 
 ValueVerdict judgePractice(const PracticeQuestion &question, QStringView typed)
 {
+    return judgeValue(typed, askedBy(question));
+}
+
+namespace {
+
+Asked askedBy(const PracticeQuestion &question)
+{
     Asked asked;
     asked.quantity = question.quantity;
     asked.value = question.answer;
     asked.unit = question.unit;
-    if (const Unit *unit = unitNamed(question.unit))
-        asked.unitName = u8(unit->name);
+    if (const auto i = unitIndex(question.unit))
+        asked.unitName = unitTexts().names[*i];
     // A conversion asks for a unit: the value copied back in its own unit,
     // or in any other, is not the answer.
     asked.unitRequired = question.kind == PracticeKind::Conversion;
-    return judgeValue(typed, asked);
+    return asked;
 }
+
+} // namespace
 
 void PracticeRun::start(int series)
 {
@@ -816,6 +912,40 @@ void PracticeRun::next()
     m_question = practiceQuestion(m_series, m_index);
     m_triesUsed = 0;
     m_done = false;
+    m_seenBefore = m_seen.contains({m_series, m_index});
+    m_lastHint.clear();
+    m_lastHintText.clear();
+    m_hintRepeats = 0;
+}
+
+void PracticeRun::finish()
+{
+    m_done = true;
+    ++m_answered;
+    m_seen.insert({m_series, m_index});
+}
+
+// A hint that comes back for the same text a third time shows what an answer
+// looks like, in the unit asked.
+QString PracticeRun::hinted(const QString &hint, QStringView typed)
+{
+    const QString text = typed.trimmed().toString();
+    if (hint == m_lastHint && text == m_lastHintText) {
+        ++m_hintRepeats;
+    } else {
+        m_lastHint = hint;
+        m_lastHintText = text;
+        m_hintRepeats = 1;
+    }
+    if (m_hintRepeats < 3)
+        return hint;
+    // An example that is not the result.
+    const QString number = m_question.result.startsWith(QStringLiteral("2,7"))
+        ? QStringLiteral("4,7")
+        : QStringLiteral("2,7");
+    const QString example =
+        m_question.unit.isEmpty() ? number : number + QLatin1Char(' ') + m_question.unit;
+    return hint + QStringLiteral(", por exemplo ") + example;
 }
 
 PracticeRun::Feedback PracticeRun::answer(QStringView typed)
@@ -824,13 +954,12 @@ PracticeRun::Feedback PracticeRun::answer(QStringView typed)
         return {Step::Ignored, QString()};
     const ValueVerdict verdict = judgePractice(m_question, typed);
     if (!countsAsTry(verdict.outcome))
-        return {Step::Hint, verdict.hint};
+        return {Step::Hint, hinted(verdict.hint, typed)};
     ++m_triesUsed;
     const QString wrong = QStringLiteral("ERRADO... ");
     if (verdict.outcome == Outcome::Right) {
-        m_done = true;
-        ++m_answered;
-        m_rightFirst += m_triesUsed == 1;
+        m_rightFirst += m_triesUsed == 1 && !m_seenBefore;
+        finish();
         return {Step::Right, QStringLiteral("CORRETO!!!")};
     }
     if (m_triesUsed < tries) {
@@ -838,8 +967,7 @@ PracticeRun::Feedback PracticeRun::answer(QStringView typed)
             Step::TryAgain,
             wrong + (verdict.hint.isEmpty() ? QStringLiteral("Tente mais uma vez") : verdict.hint)};
     }
-    m_done = true;
-    ++m_answered;
+    finish();
     return {Step::Wrong, wrong + QStringLiteral("A resposta correta é ") + m_question.result};
 }
 
@@ -848,8 +976,7 @@ PracticeRun::Feedback PracticeRun::reveal()
     if (m_done)
         return {Step::Ignored, QString()};
     // Seeing the solution first ends the question as not right.
-    m_done = true;
-    ++m_answered;
+    finish();
     return {Step::Revealed, QStringLiteral("A resposta correta é ") + m_question.result};
 }
 

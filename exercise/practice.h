@@ -6,6 +6,8 @@
 
 #include "valuejudging.h"
 
+#include <QList>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -42,6 +44,11 @@ struct PracticeQuestion {
     // Every number in it follows from the numbers written before it, to the
     // figures written, so that a student can follow it on a calculator.
     QString solution;
+    // What a careless student reaches, in F, C or V (or the plain number):
+    // a factor of 1000 missed or applied twice, a capacitor of an
+    // association left out, series added like parallel and the reverse, N
+    // plates for N − 1, K left out.
+    QList<double> slips;
 };
 
 // Question `index` (0, 1, 2 …) of a série (firstSeries … lastSeries).
@@ -51,8 +58,18 @@ PracticeQuestion practiceQuestion(int series, int index);
 // conversion also by the unit asked.
 ValueVerdict judgePractice(const PracticeQuestion &question, QStringView typed);
 
-// One student working through a série: the question in front, its tries,
-// and the tally of the séries so far. The page shows what each step says.
+// A slip as a student writes it: four significant figures, in the unit
+// asked, with or without points between thousands ("24.000 V", "24000 V").
+QString slipText(const PracticeQuestion &question, double slip, bool grouped = false);
+// True when every slip of the question, written without points, is judged
+// wrong, and written with them is never right (a point before three digits
+// may be a comma typed as a point: a hint). Every question a série holds is.
+bool slipsAreWrong(const PracticeQuestion &question);
+
+// One student working through séries: the question in front, its tries, and
+// the tally of the série. A question whose solution the student saw, or that
+// was answered already, earns no right-at-the-first-try when its série
+// comes round again in the same run.
 class PracticeRun
 {
 public:
@@ -72,7 +89,8 @@ public:
 
     static constexpr int tries = 2;
 
-    // Question 1 of the série, the tally back to nothing.
+    // Question 1 of the série, the tally back to nothing; what was seen
+    // stays seen.
     void start(int series);
     // The next question of the série; one left unanswered is not counted.
     void next();
@@ -86,8 +104,14 @@ public:
     int triesLeft() const { return tries - m_triesUsed; }
     int rightAtFirstTry() const { return m_rightFirst; }
     int answered() const { return m_answered; }
+    // The question in front was seen before in this run: a right answer to
+    // it is not counted as right at the first try.
+    bool seenBefore() const { return m_seenBefore; }
 
 private:
+    void finish();
+    QString hinted(const QString &hint, QStringView typed);
+
     int m_series = firstSeries;
     int m_index = 0;
     PracticeQuestion m_question = practiceQuestion(firstSeries, 0);
@@ -95,6 +119,12 @@ private:
     bool m_done = false;
     int m_rightFirst = 0;
     int m_answered = 0;
+    bool m_seenBefore = false;
+    QSet<std::pair<int, int>> m_seen; // série and index of every question done
+    // The last hint, the text it was given for, and how often in a row.
+    QString m_lastHint;
+    QString m_lastHintText;
+    int m_hintRepeats = 0;
 };
 
 // The generator behind the séries: splitmix64, small, fast and the same

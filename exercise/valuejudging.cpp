@@ -1,5 +1,6 @@
 #include "valuejudging.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -18,6 +19,13 @@ bool isBlank(QChar c)
     return u == u' ' || u == u'\t' || u == 0x00A0 || u == 0x2009 || u == 0x202F;
 }
 
+// Byte-order mark, zero-width space, soft hyphen …: invisible in the field,
+// carried along by a paste.
+bool isFormat(QChar c)
+{
+    return c.category() == QChar::Other_Format;
+}
+
 bool isDigit(QChar c)
 {
     return c.unicode() >= u'0' && c.unicode() <= u'9';
@@ -28,23 +36,9 @@ bool isMinus(QChar c)
     return c == u'-' || c == QChar(0x2212);
 }
 
-// ⁰ ¹ ² … ⁹ as a digit, or -1.
-int superscriptDigit(QChar c)
-{
-    switch (c.unicode()) {
-    case 0x2070: return 0;
-    case 0x00B9: return 1;
-    case 0x00B2: return 2;
-    case 0x00B3: return 3;
-    default: break;
-    }
-    if (c.unicode() >= 0x2074 && c.unicode() <= 0x2079)
-        return c.unicode() - 0x2070;
-    return -1;
-}
-
 // The signs school notation writes between a number and its power of ten:
-// 5,969 x 10^-3, 5,969 × 10⁻³, 5,969·10^-3, 5,969.10^-3, 5,969*10^-3.
+// 5,969 x 10^-3, 5,969 × 10⁻³, 5,969·10^-3, 5,969.10^-3, 5,969*10^-3,
+// 5,969x10-3.
 bool isTimes(QChar c)
 {
     switch (c.unicode()) {
@@ -58,6 +52,24 @@ bool isTimes(QChar c)
         return true;
     default: return false;
     }
+}
+
+// "10⁻³" as "10^-3": a superscript exponent keeps its caret when the text is
+// normalised, which would make "10³" a plain 103.
+QString withCaret(QStringView text)
+{
+    const auto superscript = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == 0x00B9 || u == 0x00B2 || u == 0x00B3 || (u >= 0x2070 && u <= 0x207B);
+    };
+    QString out;
+    out.reserve(text.size() + 1);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (superscript(text[i]) && (i == 0 || !superscript(text[i - 1])))
+            out += u'^';
+        out += text[i];
+    }
+    return out;
 }
 
 // Powers of ten of the prefixes, written out so that every build gets the
@@ -100,12 +112,32 @@ QString prefixSymbol(int exponent, bool thousandsOfPico)
     switch (exponent) {
     case -12: return QStringLiteral("p");
     case -9: return QStringLiteral("n");
-    case -6: return QStringLiteral("u");
+    case -6: return QStringLiteral("µ");
     case -3: return QStringLiteral("m");
     case 3: return QStringLiteral("k");
     case 6: return QStringLiteral("M");
     default: return {};
     }
+}
+
+QChar letterOf(Quantity quantity);
+
+// A unit as the course writes it, "µC", "kpF", made once: every answer read
+// names one.
+const QString &unitText(int exponent, bool thousandsOfPico, Quantity quantity)
+{
+    static const auto table = [] {
+        std::array<std::array<QString, 3>, 8> t;
+        constexpr int exponents[] = {-12, -9, -6, -3, 0, 3, 6};
+        for (size_t e = 0; e < 8; ++e)
+            for (size_t q = 0; q < 3; ++q)
+                t[e][q] = (e == 7 ? prefixSymbol(-9, true) : prefixSymbol(exponents[e], false))
+                    + letterOf(Quantity(q));
+        return t;
+    }();
+    static_assert(int(Quantity::Capacitance) == 0 && int(Quantity::Voltage) == 2);
+    const size_t e = thousandsOfPico ? 7 : exponent == 0 ? 4 : size_t((exponent + 12) / 3);
+    return table[std::min<size_t>(e, 7)][size_t(quantity)];
 }
 
 std::optional<Quantity> unitLetter(QChar c)
@@ -185,7 +217,38 @@ struct Exponent {
     std::string ascii;
 };
 
-// "x 10^-3", "× 10⁻³", ".10^(-3)" from `i` on.
+// The exponent after "10": "^-3", "^(-3)", or, as a student types a
+// superscript it cannot (and as "10⁻³" reads once normalised), "-3".
+std::optional<Exponent> afterTen(QStringView text, qsizetype i)
+{
+    const qsizetype n = text.size();
+    if (i >= n)
+        return std::nullopt;
+    Exponent e;
+    const bool caret = text[i] == u'^';
+    i += caret;
+    const bool bracket = caret && i < n && text[i] == u'(';
+    i += bracket;
+    const bool signed_ = i < n && (isMinus(text[i]) || text[i] == u'+');
+    if (!caret && !signed_)
+        return std::nullopt;
+    if (signed_)
+        e.ascii += isMinus(text[i++]) ? "-" : "";
+    const qsizetype start = i;
+    while (i < n && i - start < 4 && isDigit(text[i]))
+        e.ascii += char(text[i++].unicode());
+    if (i == start)
+        return std::nullopt;
+    if (bracket) {
+        if (i >= n || text[i] != u')')
+            return std::nullopt;
+        ++i;
+    }
+    e.end = i;
+    return e;
+}
+
+// "x 10^-3", "× 10⁻³", ".10^(-3)", "x10-3" from `i` on.
 std::optional<Exponent> timesTen(QStringView text, qsizetype i)
 {
     const qsizetype n = text.size();
@@ -195,41 +258,14 @@ std::optional<Exponent> timesTen(QStringView text, qsizetype i)
     i = skipBlanks(text, i + 1);
     if (i + 2 >= n || text[i] != u'1' || text[i + 1] != u'0')
         return std::nullopt;
-    i += 2;
-    Exponent e;
-    if (text[i] == u'^') {
-        ++i;
-        const bool bracket = i < n && text[i] == u'(';
-        i += bracket;
-        if (i < n && (isMinus(text[i]) || text[i] == u'+'))
-            e.ascii += isMinus(text[i++]) ? "-" : "";
-        const qsizetype start = i;
-        while (i < n && i - start < 4 && isDigit(text[i]))
-            e.ascii += char(text[i++].unicode());
-        if (i == start)
-            return std::nullopt;
-        if (bracket) {
-            if (i >= n || text[i] != u')')
-                return std::nullopt;
-            ++i;
-        }
-    } else {
-        if (text[i] == QChar(0x207B) || text[i] == QChar(0x207A))
-            e.ascii += text[i++] == QChar(0x207B) ? "-" : "";
-        const qsizetype start = i;
-        while (i < n && i - start < 4 && superscriptDigit(text[i]) >= 0)
-            e.ascii += char('0' + superscriptDigit(text[i++]));
-        if (i == start)
-            return std::nullopt;
-    }
-    e.end = i;
-    return e;
+    return afterTen(text, i + 2);
 }
 
-// "4,7e-6": the exponent after the e, at `i`.
+// "4,7e-6", "4,7 E-6": the exponent after the e, at `i` or after blanks.
 std::optional<Exponent> eNotation(QStringView text, qsizetype i)
 {
     const qsizetype n = text.size();
+    i = skipBlanks(text, i);
     if (i >= n || (text[i] != u'e' && text[i] != u'E'))
         return std::nullopt;
     Exponent e;
@@ -293,23 +329,32 @@ struct UnitRead {
 struct Word {
     QStringView text;
     int power;
+    bool apart; // only before a blank: "mil pF", not "mili"
 };
-constexpr std::array<Word, 7> prefixWords = {{{u"pico", -12},
-                                              {u"nano", -9},
-                                              {u"micro", -6},
-                                              {u"mili", -3},
-                                              {u"quilo", 3},
-                                              {u"kilo", 3},
-                                              {u"mega", 6}}};
+// "milli" before "mili" before "mil", which is a thousand: "576,9 mil pF".
+constexpr std::array<Word, 10> prefixWords = {{{u"pico", -12, false},
+                                               {u"nano", -9, false},
+                                               {u"micro", -6, false},
+                                               {u"milli", -3, false},
+                                               {u"mili", -3, false},
+                                               {u"mil", 3, true},
+                                               {u"quilo", 3, false},
+                                               {u"kilo", 3, false},
+                                               {u"mega", 6, false},
+                                               {u"k", 3, true}}};
 
-// "milicoulombs", "nano farad", "volts": Portuguese names, one or many.
+UnitRead unitSymbol(QStringView unit);
+
+// "milicoulombs", "nano farad", "volts", "micro C", "mil pF": Portuguese
+// (or English) names, one or many, or a prefix's name before a symbol.
 std::optional<UnitRead> unitWords(QStringView text)
 {
     UnitRead read;
     qsizetype i = 0;
     bool prefixed = false;
     for (const Word &w : prefixWords) {
-        if (text.startsWith(w.text, Qt::CaseInsensitive)) {
+        if (text.startsWith(w.text, Qt::CaseInsensitive)
+            && (!w.apart || (text.size() > w.text.size() && isBlank(text[w.text.size()])))) {
             read.power = w.power;
             i = skipBlanks(text, w.text.size());
             prefixed = true;
@@ -333,25 +378,49 @@ std::optional<UnitRead> unitWords(QStringView text)
                 && rest.startsWith(name.text, Qt::CaseInsensitive)
                 && (rest.back() == u's' || rest.back() == u'S'))) {
             read.quantity = name.quantity;
-            read.unit = prefixSymbol(read.power, false) + letterOf(name.quantity);
+            read.unit = unitText(read.power, false, name.quantity);
             return read;
         }
+    }
+    if (!prefixed || i == 0)
+        return std::nullopt;
+    // A prefix's name before a symbol: "micro C", or a thousand picofarads.
+    UnitRead symbol = unitSymbol(rest);
+    if (symbol.outcome != Outcome::Right || symbol.quantity == Quantity::Number)
+        return symbol.outcome == Outcome::Right ? std::nullopt : std::optional(symbol);
+    if (symbol.power == 0) {
+        symbol.power = read.power;
+        symbol.unit = unitText(read.power, false, symbol.quantity);
+        return symbol;
+    }
+    if (read.power == 3 && symbol.power == -12 && symbol.quantity == Quantity::Capacitance) {
+        symbol.power = -9;
+        symbol.unit = unitText(-9, true, symbol.quantity);
+        return symbol;
     }
     return std::nullopt;
 }
 
-UnitRead readUnit(QStringView unit)
+// A prefix ("kp" is the course's thousands of picofarads), blanks or none,
+// the unit letter, and nothing after it but "cc" or "DC" after a volt.
+UnitRead unitSymbol(QStringView unit)
 {
     UnitRead read;
-    if (unit.isEmpty() || unit == u"K")
+    if (unit.isEmpty())
         return read;
-    if (const auto words = unitWords(unit))
-        return *words;
-    // A prefix ("kp" is the course's thousands of picofarads), blanks or
-    // none, the unit letter, and nothing after it.
     qsizetype letter = 0;
     bool mega = false;
     bool thousandsOfPico = false;
+    const auto direct = [](QStringView rest) {
+        return rest.compare(u"cc", Qt::CaseInsensitive) == 0
+            || rest.compare(u"dc", Qt::CaseInsensitive) == 0;
+    };
+    // "16 Vcc", "16 VDC", "16 V cc": a direct voltage, as a supply is marked.
+    if (unitLetter(unit[0]) == Quantity::Voltage && direct(unit.sliced(skipBlanks(unit, 1)))) {
+        read.quantity = Quantity::Voltage;
+        read.unit = QStringLiteral("V");
+        return read;
+    }
     if (unit.size() >= 2 || !unitLetter(unit[0])) {
         if (unit[0] == u'M') {
             mega = true;
@@ -359,10 +428,13 @@ UnitRead readUnit(QStringView unit)
         } else if (const auto p = prefixExponent(unit[0])) {
             read.power = *p;
             letter = 1;
-            if (read.power == 3 && unit.size() >= 2 && (unit[1] == u'p' || unit[1] == u'P')) {
-                read.power = -9;
-                thousandsOfPico = true;
-                letter = 2;
+            if (read.power == 3) {
+                const qsizetype p2 = skipBlanks(unit, 1);
+                if (p2 < unit.size() && (unit[p2] == u'p' || unit[p2] == u'P')) {
+                    read.power = -9;
+                    thousandsOfPico = true;
+                    letter = p2 + 1;
+                }
             }
         } else {
             read.outcome = Outcome::NotAnAnswer;
@@ -375,7 +447,11 @@ UnitRead readUnit(QStringView unit)
         return read;
     }
     const auto quantity = unitLetter(unit[letter]);
-    if (!quantity || letter + 1 != unit.size()) {
+    qsizetype end = letter + 1;
+    if (quantity == Quantity::Voltage && end < unit.size()
+        && direct(unit.sliced(skipBlanks(unit, end))))
+        end = unit.size();
+    if (!quantity || end != unit.size()) {
         read.outcome = Outcome::NotAnAnswer;
         return read;
     }
@@ -384,8 +460,17 @@ UnitRead readUnit(QStringView unit)
         return read;
     }
     read.quantity = *quantity;
-    read.unit = prefixSymbol(read.power, thousandsOfPico) + letterOf(*quantity);
+    read.unit = unitText(read.power, thousandsOfPico, *quantity);
     return read;
+}
+
+UnitRead readUnit(QStringView unit)
+{
+    if (unit.isEmpty() || unit == u"K")
+        return {};
+    if (const auto words = unitWords(unit))
+        return *words;
+    return unitSymbol(unit);
 }
 
 Reading outcomeOnly(Outcome outcome)
@@ -396,31 +481,165 @@ Reading outcomeOnly(Outcome outcome)
 }
 
 // The number std::from_chars reads; an exponent beyond the double range
-// gives zero or infinity, which the judge finds wrong.
-std::optional<double> toDouble(const std::string &ascii, bool negativeExponent)
+// gives zero or infinity, and says so.
+std::optional<double> toDouble(const std::string &ascii, bool negativeExponent,
+                               bool *outOfRange = nullptr)
 {
     double value = 0;
     const auto [ptr, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (error == std::errc::result_out_of_range)
+    if (error == std::errc::result_out_of_range) {
+        if (outOfRange)
+            *outOfRange = true;
         return negativeExponent ? 0.0 : HUGE_VAL;
+    }
     if (error != std::errc() || ptr != ascii.data() + ascii.size())
         return std::nullopt;
     return value;
 }
 
+// The significant figures of digits as written: leading zeros never count,
+// trailing zeros of a whole number do not either ("160" has two).
+int significantFigures(const std::string &digits, bool fraction)
+{
+    const auto first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return 0;
+    auto last = digits.size();
+    if (!fraction)
+        last = digits.find_last_not_of('0') + 1;
+    return int(last - first);
+}
+
 } // namespace
+
+namespace {
+
+// `figures` decimal digits of |value|, rounded half away from zero, into
+// `digits`; returns the power of ten of the first.
+int roundedDigits(double value, int figures, char *digits)
+{
+    // Fifteen figures, as a calculator keeps them ("d.dddddddddddddde±x"),
+    // then half away from zero on those decimal digits.
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                            std::chars_format::scientific, 14);
+    char all[16];
+    int count = 0;
+    const char *p = buffer;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9' && count < 15)
+            all[count++] = *p;
+    int exponent = 0;
+    if (p + 1 < end && p[1] == '+')
+        ++p;
+    if (error == std::errc())
+        std::from_chars(p + 1, end, exponent);
+    std::copy(all, all + std::min(figures, count), digits);
+    std::fill(digits + std::min(figures, count), digits + figures, '0');
+    if (figures < count && all[figures] >= '5') {
+        int i = figures - 1;
+        for (; i >= 0 && digits[i] == '9'; --i)
+            digits[i] = '0';
+        if (i < 0) {
+            digits[0] = '1'; // 9,99… became 10,0…: one figure more before the comma
+            ++exponent;
+        } else {
+            ++digits[i];
+        }
+    }
+    return exponent;
+}
+
+} // namespace
+
+double roundedHalfUp(double value, int figures)
+{
+    if (value == 0 || !std::isfinite(value) || figures < 1 || figures > 15)
+        return value;
+    char text[32];
+    const int exponent = roundedDigits(value, figures, text);
+    text[figures] = 'e';
+    const auto written =
+        std::to_chars(text + figures + 1, text + sizeof text, exponent - figures + 1);
+    double rounded = 0;
+    std::from_chars(text, written.ptr, rounded);
+    return std::copysign(rounded, value);
+}
+
+QString decimalText(double value, int figures)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("?");
+    figures = std::clamp(figures, 1, 15);
+    char digits[16];
+    const int exponent = value == 0 ? 0 : roundedDigits(value, figures, digits);
+    if (value == 0)
+        return QStringLiteral("0");
+    int last = figures; // trailing zeros of the fraction go
+    while (last > 1 && digits[last - 1] == '0' && last > exponent + 1)
+        --last;
+    char out[64];
+    int n = 0;
+    const int whole = exponent + 1; // figures before the comma
+    if (whole <= 0) {
+        out[n++] = '0';
+        out[n++] = ',';
+        for (int i = 0; i < -whole; ++i)
+            out[n++] = '0';
+        for (int i = 0; i < last; ++i)
+            out[n++] = digits[i];
+    } else {
+        for (int i = 0; i < whole; ++i) {
+            if (i > 0 && (whole - i) % 3 == 0)
+                out[n++] = '.';
+            out[n++] = i < last ? digits[i] : '0';
+        }
+        if (last > whole) {
+            out[n++] = ',';
+            for (int i = whole; i < last; ++i)
+                out[n++] = digits[i];
+        }
+    }
+    QString text = QString::fromLatin1(out, n);
+    if (std::signbit(value))
+        text.prepend(QChar(0x2212));
+    return text;
+}
 
 Reading readAnswer(QStringView typed)
 {
     // Blanks around the answer go first; what is left is bounded before it
     // is read, so a pasted megabyte is not read at all.
+    const auto around = [](QChar c) { return isBlank(c) || isFormat(c); };
     qsizetype begin = 0;
     qsizetype end = typed.size();
-    while (begin < end && isBlank(typed[begin]))
+    while (begin < end && around(typed[begin]))
         ++begin;
-    while (end > begin && isBlank(typed[end - 1]))
+    while (end > begin && around(typed[end - 1]))
         --end;
-    QStringView text = typed.sliced(begin, end - begin);
+    if (end - begin > longestAnswer)
+        return outcomeOnly(Outcome::NotAnAnswer);
+    // A pasted answer reads as typed: compatibility forms to their plain
+    // ones (fullwidth digits, "µ" to "μ", "10⁻³" to "10−3", a no-break
+    // space to a space), the invisible format characters gone.
+    // Plain text, as nearly every answer is, is left as it is: ASCII, the
+    // micro signs (read alike) and the multiplication signs are their own
+    // normal forms.
+    const QStringView raw = typed.sliced(begin, end - begin);
+    const bool plain = std::all_of(raw.begin(), raw.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x80 || u == 0x00B5 || u == 0x03BC || u == 0x00D7 || u == 0x00B7;
+    });
+    QString normal;
+    if (!plain) {
+        normal = withCaret(raw).normalized(QString::NormalizationForm_KC);
+        normal.removeIf(isFormat);
+    }
+    QStringView text = plain ? raw : QStringView(normal);
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
     if (text.size() > longestAnswer)
         return outcomeOnly(Outcome::NotAnAnswer);
     if (text.isEmpty())
@@ -475,6 +694,12 @@ Reading readAnswer(QStringView typed)
     std::optional<Exponent> exponent = eNotation(text, i);
     if (!exponent)
         exponent = timesTen(text, i);
+    // "10^-6 F" alone: a power of ten, one times it.
+    bool powerOnly = false;
+    if (!exponent && !comma && integer == u"10" && i < n && text[i] == u'^') {
+        exponent = afterTen(text, i);
+        powerOnly = exponent.has_value();
+    }
     if (exponent)
         i = exponent->end;
     const qsizetype numberEnd = i;
@@ -510,27 +735,39 @@ Reading readAnswer(QStringView typed)
 
     std::string ascii = sign;
     std::string slip = sign;
+    std::string digits, slipDigits; // the figures each reading writes
+    bool slipFraction = false;
     for (QChar c : integer) {
         if (isDigit(c)) {
             ascii += char(c.unicode());
             slip += char(c.unicode());
+            digits += char(c.unicode());
+            slipDigits += char(c.unicode());
         } else if (c == u'.') {
             slip += '.';
+            slipFraction = true;
         }
+    }
+    if (powerOnly) {
+        ascii = sign + '1';
+        digits = "1";
     }
     if (integer.isEmpty())
         ascii += '0';
     if (!fraction.isEmpty()) {
         ascii += '.';
-        for (QChar c : fraction)
+        for (QChar c : fraction) {
             ascii += char(c.unicode());
+            digits += char(c.unicode());
+        }
     }
     const bool negativeExponent = exponent && exponent->ascii.starts_with('-');
     if (exponent) {
         ascii += 'e' + exponent->ascii;
         slip += 'e' + exponent->ascii;
     }
-    const std::optional<double> value = toDouble(ascii, negativeExponent);
+    bool outOfRange = false;
+    const std::optional<double> value = toDouble(ascii, negativeExponent, &outOfRange);
     if (!value)
         return outcomeOnly(Outcome::NotAnAnswer);
 
@@ -542,9 +779,13 @@ Reading readAnswer(QStringView typed)
     reading.quantity = unit.quantity;
     reading.unit = unit.unit;
     reading.value = *value * scale(unit.power);
+    reading.outOfRange = outOfRange;
+    reading.figures = significantFigures(digits, comma && !fraction.isEmpty());
     if (ambiguous) {
-        if (const std::optional<double> other = toDouble(slip, negativeExponent))
+        if (const std::optional<double> other = toDouble(slip, negativeExponent)) {
             reading.decimalSlip = *other * scale(unit.power);
+            reading.slipFigures = significantFigures(slipDigits, slipFraction);
+        }
     }
     return reading;
 }
@@ -564,8 +805,19 @@ namespace {
 
 const QString numberOnly = QStringLiteral("Pede-se um número, sem unidade");
 
-// The verdict on one reading of an answer that could be read.
-ValueVerdict verdictOn(const Reading &reading, double value, const Asked &asked)
+// Values no capacitor, charge or voltage of the course comes near, in F, C,
+// V or as a plain number: a power of ten gone astray, not a slip to judge.
+constexpr double smallest = 1e-18;
+constexpr double largest = 1e9;
+
+bool sameValue(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::fabs(b);
+}
+
+// The verdict on one reading of an answer that could be read: its value,
+// with the significant figures it is written with.
+ValueVerdict verdictOn(const Reading &reading, double value, int figures, const Asked &asked)
 {
     if (asked.quantity == Quantity::Number && reading.quantity != Quantity::Number)
         return {Outcome::OtherUnit, numberOnly};
@@ -573,12 +825,27 @@ ValueVerdict verdictOn(const Reading &reading, double value, const Asked &asked)
         return {Outcome::MissingUnit, QStringLiteral("Falta a unidade")};
     if (reading.quantity != asked.quantity)
         return {Outcome::WrongQuantity, QStringLiteral("Pede-se ") + quantityAsked(asked.quantity)};
-    if (!(std::fabs(value - asked.value) <= 0.01 * std::fabs(asked.value)))
-        return {Outcome::Wrong, QString()};
-    if (asked.unitRequired && reading.unit != asked.unit)
-        return {Outcome::OtherUnit,
+    const double exact = asked.value;
+    if (asked.unitRequired) {
+        // A conversion is the value given, in another unit: nothing less
+        // than that value.
+        if (!sameValue(value, exact))
+            return {Outcome::Wrong, QString()};
+        if (reading.unit != asked.unit)
+            return {
+                Outcome::OtherUnit,
                 QStringLiteral("Escreva o resultado em %1 (%2)").arg(asked.unitName, asked.unit)};
-    return {Outcome::Right, QString()};
+        return {Outcome::Right, QString()};
+    }
+    // The exact result; a middle step rounded (0,2 %); the result correctly
+    // rounded to the three or more figures written.
+    if (sameValue(value, exact) || std::fabs(value - exact) <= 0.002 * std::fabs(exact)
+        || (figures >= 3 && sameValue(value, roundedHalfUp(exact, figures))))
+        return {Outcome::Right, QString()};
+    if (figures >= 1 && figures <= 2 && sameValue(value, roundedHalfUp(exact, figures)))
+        return {Outcome::FewFigures,
+                QStringLiteral("Dê o resultado com pelo menos três algarismos significativos")};
+    return {Outcome::Wrong, QString()};
 }
 
 } // namespace
@@ -608,22 +875,27 @@ ValueVerdict judgeValue(QStringView typed, const Asked &asked)
     default:
         return {Outcome::NotAnAnswer,
                 plain ? QStringLiteral("Escreva só o número, por exemplo 5,5")
-                      : QStringLiteral("Escreva o número e a unidade, por exemplo 540,5 uC")};
+                      : QStringLiteral("Escreva o número e a unidade, por exemplo 540,5 µC")};
     }
-    const ValueVerdict verdict = verdictOn(reading, reading.value, asked);
-    if (!reading.decimalSlip)
+    const double size = std::fabs(reading.value);
+    if (reading.outOfRange || !std::isfinite(size) || size > largest
+        || (size != 0 && size < smallest))
+        return {Outcome::PowerOfTen, QStringLiteral("Confira a potência de dez")};
+    const ValueVerdict verdict = verdictOn(reading, reading.value, reading.figures, asked);
+    // "2.018.000 pF" is how the course writes numbers: a point before three
+    // digits is a thousands point. Only where that reading is wrong and the
+    // point read as a decimal comma is right does the student hear of it.
+    if (!reading.decimalSlip || verdict.outcome != Outcome::Wrong)
         return verdict;
-    // Where the question's own result is written with a thousands point in
-    // the unit the student uses, the point is read as the course writes it:
-    // "4.700 pF" for 4.700 pF.
-    if (!asked.unit.isEmpty() && reading.unit == asked.unit
-        && std::fabs(asked.value) / scale(readUnit(asked.unit).power) >= 999.5)
-        return verdict;
-    const ValueVerdict slip = verdictOn(reading, *reading.decimalSlip, asked);
-    if (slip.outcome == verdict.outcome)
-        return verdict;
-    return {Outcome::AmbiguousPoint,
-            QStringLiteral("Use vírgula nas casas decimais e ponto só para milhares")};
+    const ValueVerdict slip = verdictOn(reading, *reading.decimalSlip, reading.slipFigures, asked);
+    if (slip.outcome == Outcome::Right)
+        return {Outcome::AmbiguousPoint,
+                QStringLiteral("Use vírgula nas casas decimais e ponto só para milhares")};
+    // The value given by a conversion, copied back with its point: the unit
+    // is what to change.
+    if (slip.outcome == Outcome::OtherUnit)
+        return slip;
+    return verdict;
 }
 
 ValueVerdict judgeValue(QStringView typed, Quantity asked, double expected)

@@ -6,14 +6,15 @@
 //   1  UTF-8 bytes as the answer field would hold them;
 //   2  two bytes of série and one of question number, then the answer.
 // Besides not crashing, the judge must agree with itself: blanks around an
-// answer, the case of a unit letter, the quantity's symbol before it and a
-// full stop after it change nothing; a hint never counts as a try; a
-// question's own result is always right, and on a conversion only in the
-// unit asked.
+// answer, the case of a unit letter, the quantity's symbol before it, a
+// full stop after it and a zero-width space inside it change nothing; a hint
+// never counts as a try; a question's own result is always right, and on a
+// conversion only in the unit asked; no slip a question is kept with passes.
 #include "exercise/practice.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -68,6 +69,15 @@ void judgeEverywhere(QStringView typed, Quantity asked, double expected)
             && judgeValue(typed.toString() + u'.', asked, expected).outcome != Outcome::Right)
             finding("a full stop after a right answer changed the verdict");
     }
+    // Nor does an invisible format character pasted inside it.
+    const bool ascii =
+        std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii && typed.size() >= 2 && typed.size() + 1 <= longestAnswer) {
+        const QString invisible =
+            typed.first(1).toString() + QChar(0x200B) + typed.sliced(1).toString();
+        if (judgeValue(invisible, asked, expected).outcome != verdict.outcome)
+            finding("a zero-width space inside the answer changed the verdict");
+    }
     // Nor does the case of the unit letter.
     if (verdict.outcome == Outcome::Right && !typed.isEmpty()) {
         QString other = typed.toString().trimmed();
@@ -111,6 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const PracticeQuestion q = practiceQuestion(series, index);
         if (judgePractice(q, q.result).outcome != Outcome::Right)
             finding("a question's own result is judged wrong");
+        if (!slipsAreWrong(q))
+            finding("a slip passes on a question of a série");
         // A conversion's result is right only in the unit asked.
         if (q.kind == PracticeKind::Conversion && q.unit != u"pF") {
             const QString inPicofarads =

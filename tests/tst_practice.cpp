@@ -34,7 +34,8 @@ double prefix(const QString &unit)
     switch (unit[0].unicode()) {
     case u'p': return 1e-12;
     case u'n': return 1e-9;
-    case u'u': return 1e-6;
+    case u'u':
+    case u'µ': return 1e-6;
     case u'm': return 1e-3;
     }
     return std::nan("");
@@ -50,7 +51,7 @@ Given readQuestion(const QString &text)
 {
     Given g;
     static const QRegularExpression amount(
-        QStringLiteral(R"((\d[\d.]*(?:,\d+)?) (kpF|pF|nF|uF|mF|F|pC|nC|uC|mC|C|mV|V)\b)"));
+        QStringLiteral(R"((\d[\d.]*(?:,\d+)?) (kpF|pF|nF|µF|mF|F|pC|nC|µC|mC|C|mV|V)(?!\w))"));
     for (const auto &m : amount.globalMatch(text)) {
         const double value = number(m.captured(1)) * prefix(m.captured(2));
         switch (m.captured(2).back().unicode()) {
@@ -61,7 +62,7 @@ Given readQuestion(const QString &text)
     }
     // "(resposta em uC)", or a conversion's "em microfarads (uF)?"
     static const QRegularExpression asked(
-        QStringLiteral(R"((?:\(resposta em (\w+)\)|\((\w+)\)\?)$)"));
+        QStringLiteral(R"((?:\(resposta em ([\wµ]+)\)|\(([\wµ]+)\)\?)$)"));
     const auto m = asked.match(text);
     g.asked = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
     return g;
@@ -250,9 +251,9 @@ private:
         // A unit right after a number or a bracket.
         static const QList<std::pair<QString, double>> units = {
             {QStringLiteral("kpF"), 1e-9}, {QStringLiteral("pF"), 1e-12},
-            {QStringLiteral("nF"), 1e-9},  {QStringLiteral("uF"), 1e-6},
+            {QStringLiteral("nF"), 1e-9},  {QStringLiteral("µF"), 1e-6},
             {QStringLiteral("mF"), 1e-3},  {QStringLiteral("pC"), 1e-12},
-            {QStringLiteral("nC"), 1e-9},  {QStringLiteral("uC"), 1e-6},
+            {QStringLiteral("nC"), 1e-9},  {QStringLiteral("µC"), 1e-6},
             {QStringLiteral("mC"), 1e-3},  {QStringLiteral("mV"), 1e-3},
             {QStringLiteral("cm²"), 1e-4}, {QStringLiteral("cm"), 1e-2},
             {QStringLiteral("mm"), 1e-3},  {QStringLiteral("F"), 1},
@@ -298,16 +299,24 @@ QString unfollowedStep(const QString &solution, int &checked)
                         continue;
                     ++checked;
                     bool follows = false;
+                    // Rounded half away from zero, as a calculator shows it:
+                    // where the number worked out lies half a figure from
+                    // two, the one farther from zero is written.
+                    const auto rounded = [&](double worked, double written) {
+                        const double off = std::fabs(worked - written);
+                        const double tolerance = 1e-9 * r.halfDigit + 1e-12 * std::fabs(written);
+                        if (std::fabs(off - r.halfDigit) <= tolerance)
+                            return std::fabs(written) > std::fabs(worked);
+                        return off <= r.halfDigit + tolerance;
+                    };
                     if (!r.single) {
                         follows = l.unit == r.unit
                             && std::fabs(l.value - r.value) <= 1e-9 * std::fabs(r.value);
                     } else if (l.unit == r.unit) {
-                        follows = std::fabs(l.value - r.value)
-                            <= r.halfDigit * r.scale * (1 + 1e-9) + 1e-12 * std::fabs(r.value);
+                        follows = rounded(l.value / r.scale, r.written);
                     } else if (!l.unit) {
                         // A formula in the course's units: "… / 0,2 = 5.097,6 pF".
-                        follows = std::fabs(l.value - r.written)
-                            <= r.halfDigit * (1 + 1e-9) + 1e-12 * std::fabs(r.written);
+                        follows = rounded(l.value, r.written);
                     }
                     if (!follows)
                         return sides[i - 1] + QStringLiteral(" = ") + sides[i];
@@ -343,7 +352,7 @@ bool convertsByHand(const QString &written)
 QList<std::pair<QString, QString>> capacitorsGiven(const QString &text)
 {
     static const QRegularExpression given(
-        QStringLiteral(R"(C(\d) = ([\d.]+(?:,\d+)? (?:kpF|pF|nF|uF|mF|F)))"));
+        QStringLiteral(R"(C(\d) = ([\d.]+(?:,\d+)? (?:kpF|pF|nF|µF|mF|F)))"));
     QList<std::pair<QString, QString>> list;
     for (const auto &m : given.globalMatch(text))
         list.append({m.captured(1), m.captured(2)});
@@ -386,6 +395,10 @@ private Q_SLOTS:
     void seriesAreFixed();
     void runs_data();
     void runs();
+    void repeatedHintShowsAnExample();
+    void roundedAsACalculatorShows_data();
+    void roundedAsACalculatorShows();
+    void everySeriesHoldsUp();
 };
 
 void TestPractice::answerForms_data()
@@ -421,11 +434,12 @@ void TestPractice::answerForms_data()
          {"540,5 uC",      "0,5405 mC",  "540500 nC", "540 500 nC", "0,0005405 C",  "540,5uC",
           "540,5 uc",      "540,5 UC",   "540,5 µC",  "540,5 μC",   "  540,5 uC  ", "540,5\tuC",
           "540,5\u00A0uC", "5,405e-4 C", "5,405E-4C", "+540,5 uC",  "540500000 pC", "541 uC",
-          "545,9 uC",      "535,2 uC",   "540,5 u C"})
+          "540,5 u C",     "540,0 uC",   "541,5 uC",  "5,405 E-4 C"})
         row(typed, charge, 540.5e-6, Outcome::Right);
     row("1.540,5 uC", charge, 1540.5e-6, Outcome::Right);
-    for (const char *typed : {"546 uC", "535 uC", "540,5 nC", "540,5 mC", "-540,5 uC", "5405 uC",
-                              "540,5 C", "540,5 coulombs"})
+    for (const char *typed :
+         {"546 uC", "535 uC", "540,5 nC", "540,5 mC", "-540,5 uC", "5405 uC", "540,5 C",
+          "540,5 coulombs", "545,9 uC", "535,2 uC", "542 uC", "539,3 uC"})
         row(typed, charge, 540.5e-6, Outcome::Wrong);
     // 100 nF: the course's kpF in any case, picofarads with or without groups.
     for (const char *typed :
@@ -441,21 +455,34 @@ void TestPractice::answerForms_data()
     row("125 mV", voltage, 0.125, Outcome::Right);
     // A dielectric constant has no unit.
     row("94,16", plain, 94.16, Outcome::Right);
+    row("94,2", plain, 94.16, Outcome::Right);
     row("94", plain, 94.16, Outcome::Right);
-    row("90", plain, 94.16, Outcome::Wrong);
+    row("90", plain, 94.16, Outcome::FewFigures,
+        "Dê o resultado com pelo menos três algarismos significativos");
+    row("95", plain, 94.16, Outcome::Wrong);
 
     // One point before three digits: 5.969 thousand, or 5,969 typed with a
     // point. Where the two readings disagree, a hint and no try.
     const char *pointOrComma = "Use vírgula nas casas decimais e ponto só para milhares";
-    for (const char *typed : {"5.969 mC", "5.969 uC", "5.969e-3 C", "5.969 x 10^-3 C", "5.969mC",
+    for (const char *typed : {"5.969 mC", "5.969e-3 C", "5.969 x 10^-3 C", "5.969mC",
                               "Q = 5.969 mC", "5.969 milicoulombs"})
         inUnit(typed, charge, 5.969e-3, "mC", false, Outcome::AmbiguousPoint, pointOrComma);
+    inUnit("5.969 uC", charge, 5.969e-3, "mC", false, Outcome::Right);
     inUnit("7.123 mC", charge, 5.969e-3, "mC", false, Outcome::Wrong);
     inUnit("5.969 C", charge, 5.969e-3, "mC", false, Outcome::Wrong);
     inUnit("5 969 uC", charge, 5.969e-3, "mC", false, Outcome::Right);
-    row("540.500 nC", charge, 540.5e-6, Outcome::AmbiguousPoint, pointOrComma);
-    row("100.000 pF", capacitance, 100e-9, Outcome::AmbiguousPoint, pointOrComma);
-    row("1.000 V", voltage, 1000, Outcome::AmbiguousPoint, pointOrComma);
+    // A point before three digits is the course's thousands point: right
+    // where that reading is right, in any unit.
+    row("540.500 nC", charge, 540.5e-6, Outcome::Right);
+    row("100.000 pF", capacitance, 100e-9, Outcome::Right);
+    row("1.000 V", voltage, 1000, Outcome::Right);
+    row("1.800 nC", charge, 1.8e-6, Outcome::Right);
+    row("150.000 nF", capacitance, 150e-6, Outcome::Right);
+    row("16.000 mV", voltage, 16, Outcome::Right);
+    inUnit("576.900 pF", capacitance, 576.9e-9, "nF", false, Outcome::Right);
+    inUnit("2.018.000 pF", capacitance, 2.018e-6, "µF", false, Outcome::Right);
+    // Both readings wrong: wrong.
+    row("1.700 nC", charge, 1.8e-6, Outcome::Wrong);
     row("1.000 v", voltage, 1, Outcome::AmbiguousPoint, pointOrComma);
     row("0.125 V", voltage, 0.125, Outcome::DecimalPoint, "Use vírgula nas casas decimais: 0,125");
     // Where the result asked is itself thousands in the unit typed, the
@@ -464,18 +491,34 @@ void TestPractice::answerForms_data()
         inUnit(typed, voltage, 1000, "V", false, Outcome::Right);
     inUnit("4.700 pF", capacitance, 4.7e-9, "pF", true, Outcome::Right);
     inUnit("4.800 pF", capacitance, 4.7e-9, "pF", true, Outcome::Wrong);
-    inUnit("4.700 nF", capacitance, 4.7e-9, "pF", true, Outcome::AmbiguousPoint, pointOrComma);
+    // The value a conversion gives, copied back with its point: the unit is
+    // what to change.
+    inUnit("4.700 nF", capacitance, 4.7e-9, "pF", true, Outcome::OtherUnit,
+           "Escreva o resultado em picofarads (pF)");
+    inUnit("3.300 kpF", capacitance, 3.3e-6, "nF", true, Outcome::OtherUnit,
+           "Escreva o resultado em nanofarads (nF)");
+    inUnit("3300 kpF", capacitance, 3.3e-6, "nF", true, Outcome::OtherUnit,
+           "Escreva o resultado em nanofarads (nF)");
+    // A conversion is exact: trailing zeros welcome, nothing else.
+    for (const char *typed : {"3,300 nF", "3,3 nF", "3,30nF"})
+        inUnit(typed, capacitance, 3.3e-9, "nF", true, Outcome::Right);
+    inUnit("3.330 nF", capacitance, 3.3e-9, "nF", true, Outcome::Wrong);
+    inUnit("3,31 nF", capacitance, 3.3e-9, "nF", true, Outcome::Wrong);
+    inUnit("18.100 pF", capacitance, 18e-9, "pF", true, Outcome::Wrong);
+    inUnit("18.000 pF", capacitance, 18e-9, "pF", true, Outcome::Right);
+    inUnit("1,81 mF", capacitance, 1.8e-3, "mF", true, Outcome::Wrong);
+    inUnit("1,800 mF", capacitance, 1.8e-3, "mF", true, Outcome::Right);
 
     // A conversion asks for a unit: the right value in another is a hint.
-    const char *inMicrofarads = "Escreva o resultado em microfarads (uF)";
+    const char *inMicrofarads = "Escreva o resultado em microfarads (µF)";
     for (const char *typed : {"82.000 uF", "82000 uF", "82 000 uF", "82000 UF", "82000 µF",
                               "82000 microfarads", "8,2e4 uF", "8,2 x 10^4 uF"})
-        inUnit(typed, capacitance, 0.082, "uF", true, Outcome::Right);
+        inUnit(typed, capacitance, 0.082, "µF", true, Outcome::Right);
     for (const char *typed : {"0,082 F", "82 mF", "82000000 nF", "0,082 farad"})
-        inUnit(typed, capacitance, 0.082, "uF", true, Outcome::OtherUnit, inMicrofarads);
+        inUnit(typed, capacitance, 0.082, "µF", true, Outcome::OtherUnit, inMicrofarads);
     for (const char *typed : {"82 uF", "0,082 uF", "82 F", "82 nF"})
-        inUnit(typed, capacitance, 0.082, "uF", true, Outcome::Wrong);
-    inUnit("0,082 C", capacitance, 0.082, "uF", true, Outcome::WrongQuantity,
+        inUnit(typed, capacitance, 0.082, "µF", true, Outcome::Wrong);
+    inUnit("0,082 C", capacitance, 0.082, "µF", true, Outcome::WrongQuantity,
            "Pede-se uma capacitância, em farads (F)");
     inUnit("560 uF", capacitance, 560e-6, "kpF", true, Outcome::OtherUnit,
            "Escreva o resultado em milhares de picofarads (kpF)");
@@ -483,7 +526,44 @@ void TestPractice::answerForms_data()
            "Escreva o resultado em milhares de picofarads (kpF)");
     inUnit("560.000 KPF", capacitance, 560e-6, "kpF", true, Outcome::Right);
     // Elsewhere any prefix is welcome.
-    inUnit("0,082 F", capacitance, 0.082, "uF", false, Outcome::Right);
+    inUnit("0,082 F", capacitance, 0.082, "µF", false, Outcome::Right);
+
+    // A computed result shows its figures: exact, correctly rounded to three
+    // or more, or within 0,2 % (a middle step rounded). Fewer figures: a hint.
+    const char *threeFigures = "Dê o resultado com pelo menos três algarismos significativos";
+    for (const char *typed : {"162,4 mV", "162 mV", "0,162 V", "162,40 mV", "162,7 mV", "162,1 mV"})
+        row(typed, voltage, 162.4e-3, Outcome::Right);
+    for (const char *typed : {"160 mV", "0,16 V", "0,2 V", "1,6 x 10^-1 V"})
+        row(typed, voltage, 162.4e-3, Outcome::FewFigures, threeFigures);
+    for (const char *typed : {"163 mV", "161 mV", "162,8 mV", "170 mV", "0,1 V"})
+        row(typed, voltage, 162.4e-3, Outcome::Wrong);
+    row("2 nF", capacitance, 2e-9, Outcome::Right);
+    row("6 V", voltage, 6.0, Outcome::Right);
+
+    // The forms students write.
+    for (const char *typed :
+         {"1,8x10-6 C", "1,8 X10-6 C", "1,8 x 10-6 C", "1,8 E-6 C", "1,8e-6 C", "1,8 micro C",
+          "1,8 microcoulombs", "1,8 µC", "1,8 μC", "1,8 uC", "1,8×10⁻⁶ C", "1,8 x 10^-6 C"})
+        row(typed, charge, 1.8e-6, Outcome::Right);
+    row("10^-6 C", charge, 1e-6, Outcome::Right);
+    row("10^-5 C", charge, 1.8e-6, Outcome::Wrong);
+    row("1,02 x 10-9 F", capacitance, 1.02e-9, Outcome::Right);
+    for (const char *typed : {"16 Vcc", "16 VDC", "16 V cc", "16 vdc", "16 V DC", "16 volts"})
+        row(typed, voltage, 16, Outcome::Right);
+    row("16 Vca", voltage, 16, Outcome::NotAnAnswer,
+        "Escreva o número e a unidade, por exemplo 540,5 µC");
+    row("1,8 mili C", charge, 1.8e-3, Outcome::Right);
+    row("164,5 millicoulombs", charge, 164.5e-3, Outcome::Right);
+    row("1,8 millifarads", capacitance, 1.8e-3, Outcome::Right);
+    row("1,8 microfarad", capacitance, 1.8e-6, Outcome::Right);
+    for (const char *typed : {"576,9 mil pF", "576,9 k pF", "576,9 kpF", "576,9 K pF"})
+        inUnit(typed, capacitance, 576.9e-9, "kpF", true, Outcome::Right);
+    inUnit("576,9 mil pF", capacitance, 576.9e-9, "nF", false, Outcome::Right);
+    // Far beyond any capacitor: the power of ten, no try.
+    const char *powerOfTen = "Confira a potência de dez";
+    for (const char *typed : {"1e308", "1e308 C", "10^999 C", "1,8 x 10^999 C", "1,8e-999 C",
+                              "1,8 x 10^20 C", "1,8 x 10-30 C"})
+        row(typed, charge, 1.8e-6, Outcome::PowerOfTen, powerOfTen);
 
     // The constant K is a plain number: hints that ask for no unit.
     const char *numberOnly = "Pede-se um número, sem unidade";
@@ -498,16 +578,16 @@ void TestPractice::answerForms_data()
 
     // School notation, the quantity's symbol before the answer, units by
     // their names, a full stop at the end.
-    for (const char *typed : {"5,969 x 10^-3 C",    "5,969x10^-3C",        "5,969 × 10⁻³ C",
-                              "5,969.10^-3 C",      "5,969*10^-3 C",       "5,969 X 10^-3 C",
-                              "5,969 · 10^-3 C",    "5,969 x 10^(-3) C",   "5,969 x 10^−3 C",
-                              "5969 x 10⁻⁶ C",      "0,5969 × 10⁻² C",     "Q = 5,969 mC",
-                              "Q=5,969mC",          "q = 5,969 mC",        "QT = 5,969 mC",
-                              "R: 5,969 mC",        "Resposta: 5,969 mC",  "Resp.: 5,969 mC",
-                              "5,969 milicoulombs", "5,969 milicoulomb",   "5,969 Milicoulombs",
-                              "5969 microcoulombs", "5,969 mili coulombs", "5,969 mC.",
-                              "5,969 mC .",         "5,969 m C",           "5 969 uC",
-                              "5\u2009969 uC",      "5\u00A0969 uC",       "5\u202F969 uC"})
+    for (const char *typed :
+         {"5,969 x 10^-3 C",    "5,969x10^-3C",       "5,969 × 10⁻³ C",      "5,969.10^-3 C",
+          "5,969*10^-3 C",      "5,969 X 10^-3 C",    "5,969 · 10^-3 C",     "5,969 x 10^(-3) C",
+          "5,969 x 10^−3 C",    "5969 x 10⁻⁶ C",      "0,5969 × 10⁻² C",     "Q = 5,969 mC",
+          "Q=5,969mC",          "q = 5,969 mC",       "QT = 5,969 mC",       "R: 5,969 mC",
+          "Resposta: 5,969 mC", "Resp.: 5,969 mC",    "5,969 milicoulombs",  "5,969 milicoulomb",
+          "5,969 Milicoulombs", "5969 microcoulombs", "5,969 mili coulombs", "5,969 mC.",
+          "5,969 e-3 C",        "5,969 x 10-3 C",     "5,969x10-3 C",        "5,969 mC .",
+          "5,969 m C",          "5 969 uC",           "5\u2009969 uC",       "5\u00A0969 uC",
+          "5\u202F969 uC"})
         row(typed, charge, 5.969e-3, Outcome::Right);
     row("V: 94,05 V", voltage, 94.05, Outcome::Right);
     row("Q = 94,05 V", voltage, 94.05, Outcome::Right);
@@ -571,11 +651,10 @@ void TestPractice::answerForms_data()
                               "Q == 5,969 mC",
                               "5,969 mC..",
                               "5,969 milicoulombss",
-                              "5,969 e-3 C",
                               "540,5 uC x 10^-3",
                               "5,969 x 10^-12345 C"})
         row(typed, charge, 540.5e-6, Outcome::NotAnAnswer,
-            "Escreva o número e a unidade, por exemplo 540,5 uC");
+            "Escreva o número e a unidade, por exemplo 540,5 µC");
 
     // Another quantity: wrong, and the page says what is asked.
     row("540,5 uF", charge, 540.5e-6, Outcome::WrongQuantity, "Pede-se uma carga, em coulombs (C)");
@@ -597,8 +676,11 @@ void TestPractice::answerForms()
     question.quantity = Quantity(asked);
     question.value = expected;
     question.unit = unit;
-    question.unitName =
-        unit == u"uF" ? QStringLiteral("microfarads") : QStringLiteral("milhares de picofarads");
+    question.unitName = unit == u"µF" ? QStringLiteral("microfarads")
+        : unit == u"pF"               ? QStringLiteral("picofarads")
+        : unit == u"nF"               ? QStringLiteral("nanofarads")
+        : unit == u"mF"               ? QStringLiteral("milifarads")
+                                      : QStringLiteral("milhares de picofarads");
     question.unitRequired = required;
     const ValueVerdict verdict = judgeValue(typed, question);
     QCOMPARE(int(verdict.outcome), int(outcome));
@@ -633,22 +715,28 @@ void TestPractice::hostileInput_data()
     QTest::newRow("lone high surrogate") << QString(1, QChar(0xD800)) << Outcome::NotAnAnswer;
     QTest::newRow("lone low surrogate in the unit")
         << QStringLiteral("540,5 u") + QChar(0xDC00) + QStringLiteral("C") << Outcome::NotAnAnswer;
+    // Compatibility forms read as their plain ones: a mathematical bold C
+    // is a coulomb, fullwidth digits are digits; format characters go.
     QTest::newRow("surrogate pair for a unit")
-        << QStringLiteral("540,5 \U0001D402") << Outcome::NotAnAnswer;
+        << QStringLiteral("540,5 \U0001D402") << Outcome::Wrong;
     QTest::newRow("full-width digits")
-        << QStringLiteral("\uFF15\uFF14\uFF10,\uFF15 uC") << Outcome::NotAnAnswer;
-    QTest::newRow("right-to-left override")
-        << QStringLiteral("\u202E") + right << Outcome::NotAnAnswer;
+        << QStringLiteral("\uFF15\uFF14\uFF10,\uFF15 uC") << Outcome::Right;
+    QTest::newRow("right-to-left override") << QStringLiteral("\u202E") + right << Outcome::Right;
+    QTest::newRow("format characters inside")
+        << QStringLiteral("\uFEFF540\u200B,5\u00AD uC\u200B") << Outcome::Right;
     QTest::newRow("five-digit exponent") << QStringLiteral("1e99999 C") << Outcome::NotAnAnswer;
     QTest::newRow("five-digit power of ten")
         << QStringLiteral("1 x 10^99999 C") << Outcome::NotAnAnswer;
-    QTest::newRow("overflowing exponent") << QStringLiteral("9e999 uC") << Outcome::Wrong;
-    QTest::newRow("overflowing power of ten") << QStringLiteral("9 × 10⁹⁹⁹ uC") << Outcome::Wrong;
-    QTest::newRow("underflowing exponent") << QStringLiteral("9e-999 uC") << Outcome::Wrong;
-    QTest::newRow("sixty digits") << QString(60, u'9') + QStringLiteral(" uC") << Outcome::Wrong;
+    // Far beyond any capacitor: the power of ten to check, no try used.
+    QTest::newRow("overflowing exponent") << QStringLiteral("9e999 uC") << Outcome::PowerOfTen;
+    QTest::newRow("overflowing power of ten")
+        << QStringLiteral("9 × 10⁹⁹⁹ uC") << Outcome::PowerOfTen;
+    QTest::newRow("underflowing exponent") << QStringLiteral("9e-999 uC") << Outcome::PowerOfTen;
+    QTest::newRow("sixty digits") << QString(60, u'9') + QStringLiteral(" uC")
+                                  << Outcome::PowerOfTen;
     QTest::newRow("sixty digits in groups")
         << QStringLiteral("9") + QStringLiteral(" 999").repeated(15) + QStringLiteral(" uC")
-        << Outcome::Wrong;
+        << Outcome::PowerOfTen;
 }
 
 void TestPractice::hostileInput()
@@ -757,7 +845,7 @@ void TestPractice::solutionsFollowStepByStep()
         if (q.kind != PracticeKind::Series && q.kind != PracticeKind::SeriesCharge
             && q.kind != PracticeKind::SeriesVoltage)
             continue;
-        static const QRegularExpression working(QStringLiteral(R"(^Em (\w+): )"));
+        static const QRegularExpression working(QStringLiteral(R"(^Em ([\wµ]+): )"));
         static const QRegularExpression sum(
             QStringLiteral(R"(1/CT = ((?:1/[\d.,]+(?: \+ )?)+) = )"));
         const QString unit = working.match(q.solution).captured(1);
@@ -875,11 +963,15 @@ void TestPractice::wording()
 {
     everyQuestion([&](const PracticeQuestion &q, const QString &where) {
         const QString both = q.text + QStringLiteral(" / ") + q.solution;
+        // A series association's charge is the same in each capacitor, and
+        // the question says so in brackets of its own.
+        QString text = q.text;
+        text.remove(QStringLiteral(" (a mesma em cada capacitor)"));
         // "por ele", "ele foi submetido", not "o mesmo".
         QVERIFY2(!q.text.contains(QStringLiteral("mesmo")), qPrintable(where + q.text));
         // One pair of brackets closes a question.
-        QVERIFY2(!q.text.contains(QStringLiteral(")? (")), qPrintable(where + q.text));
-        QVERIFY2(q.text.count(u'(') <= 2, qPrintable(where + q.text));
+        QVERIFY2(!text.contains(QStringLiteral(")? (")), qPrintable(where + q.text));
+        QVERIFY2(text.count(u'(') <= 2, qPrintable(where + q.text));
         // A number divided by a number: "(4.700 ÷ 1.000) nF", never
         // "4.700 ÷ 1.000 nF", which divides by the unit.
         static const QRegularExpression byAUnit(QStringLiteral(R"(÷ [\d.,]+ [a-zA-Z])"));
@@ -930,8 +1022,12 @@ void TestPractice::judgedAsTheQuestionAsks_data()
     row(5, "5,098 nF", Outcome::Right);
     row(5, "5098 pF", Outcome::Right);
     row(5, "C = 5,098 x 10^-9 F", Outcome::Right);
-    row(5, "5.098 pF", Outcome::AmbiguousPoint,
+    row(5, "5.098 pF", Outcome::Right);
+    row(5, "5.098 nF", Outcome::AmbiguousPoint,
         "Use vírgula nas casas decimais e ponto só para milhares");
+    row(5, "5 nF", Outcome::FewFigures,
+        "Dê o resultado com pelo menos três algarismos significativos");
+    row(5, "5,11 nF", Outcome::Wrong);
 }
 
 void TestPractice::judgedAsTheQuestionAsks()
@@ -950,22 +1046,19 @@ void TestPractice::conversionsAskForTheirUnit()
     // The value a conversion gives, copied back, is not its answer: the page
     // asks for the unit the question names.
     static const QRegularExpression given(
-        QStringLiteral(R"(^Quanto vale ([\d.,]+ \w+) em ([\w ]+) \((\w+)\)\?$)"));
+        QStringLiteral(R"(^Quanto vale ([\d.,]+ [\wµ]+) em ([\w ]+) \(([\wµ]+)\)\?$)"));
     everyQuestion([&](const PracticeQuestion &q, const QString &where) {
         if (q.kind != PracticeKind::Conversion)
             return;
         const auto m = given.match(q.text);
         QVERIFY2(m.hasMatch(), qPrintable(where + q.text));
         QCOMPARE(m.captured(3), q.unit);
-        // "4.700 pF" copied back could be 4,7 pF typed with a point: that
-        // hint, no try used, either way.
-        const QString value = m.captured(1).section(u' ', 0, 0);
-        const bool point = value.count(u'.') == 1 && !value.contains(u',');
+        // Copied back in any form, "4.700 pF" too: the unit asked is what
+        // to change, no try used.
         const ValueVerdict copied = judgePractice(q, m.captured(1));
-        QCOMPARE(int(copied.outcome), int(point ? Outcome::AmbiguousPoint : Outcome::OtherUnit));
-        if (!point)
-            QCOMPARE(copied.hint,
-                     QStringLiteral("Escreva o resultado em %1 (%2)").arg(m.captured(2), q.unit));
+        QCOMPARE(int(copied.outcome), int(Outcome::OtherUnit));
+        QCOMPARE(copied.hint,
+                 QStringLiteral("Escreva o resultado em %1 (%2)").arg(m.captured(2), q.unit));
         QCOMPARE(int(judgePractice(q, QString(m.captured(1)).remove(u'.')).outcome),
                  int(Outcome::OtherUnit));
         QCOMPARE(int(judgePractice(q, q.result).outcome), int(Outcome::Right));
@@ -981,27 +1074,28 @@ void TestPractice::firstQuestionsOfSeries1()
     // Série 1 as a class may already have it on paper: it changes only
     // where a question was wrong.
     const QList<std::pair<const char *, const char *>> expected = {
-        {"Os capacitores C1 = 2,7 nF, C2 = 0,039 nF, C3 = 330 pF e C4 = 0,0018 uF são "
-         "associados em série. Qual é a capacitância total? (resposta em pF)",
-         "33,79 pF"},
-        {"Os capacitores C1 = 8,2 nF e C2 = 3.900 pF são associados em série e submetidos a "
-         "uma tensão de 100 V. Qual é a tensão sobre C1? (resposta em V)",
-         "32,23 V"},
-        {"Um capacitor de 47 uF foi submetido a uma tensão de 180 V. Qual a carga adquirida "
-         "por ele? (resposta em mC)",
-         "8,46 mC"},
+        {"Os capacitores C1 = 2,7 nF, C2 = 100 pF, C3 = 100 pF e C4 = 3,9 nF são associados em "
+         "série. Qual é a capacitância total? (resposta em pF)",
+         "48,48 pF"},
+        {"Os capacitores C1 = 8,2 nF e C2 = 8,2 nF são associados em série e submetidos a "
+         "uma tensão de 24 V. Qual é a tensão sobre C1? (resposta em V)",
+         "12 V"},
+        {"Um capacitor de 47 µF foi submetido a uma tensão de 5 V. Qual a carga adquirida "
+         "por ele? (resposta em µC)",
+         "235 µC"},
         {"Um capacitor de 7 placas de 15 cm × 1 cm, separadas por 2 mm, tem capacitância de "
          "219 pF. Qual é a constante dielétrica (K) do seu dielétrico? (resposta sem unidade)",
          "5,499"},
         {"Um capacitor tem 5 placas de 12 cm × 2 cm, separadas por 2 mm, com dielétrico de "
          "cerâmica (K = 120). Qual é a sua capacitância? (resposta em nF)",
          "5,098 nF"},
-        {"Os capacitores C1 = 2,2 nF e C2 = 0,82 nF são associados em série e submetidos a "
-         "uma tensão de 160 V. Qual é a carga total? (resposta em nC)",
-         "95,58 nC"},
-        {"Um capacitor de 15 pF adquiriu uma carga de 90 pC. A que tensão ele foi "
+        {"Os capacitores C1 = 2,2 nF e C2 = 390 pF são associados em série e submetidos a "
+         "uma tensão de 311 V. Qual é a carga armazenada (a mesma em cada capacitor)? "
+         "(resposta em nC)",
+         "103 nC"},
+        {"Um capacitor de 15 pF adquiriu uma carga de 67,5 pC. A que tensão ele foi "
          "submetido? (resposta em V)",
-         "6 V"},
+         "4,5 V"},
         {"Quanto vale 0,82 nF em picofarads (pF)?", "820 pF"},
     };
     for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -1011,9 +1105,10 @@ void TestPractice::firstQuestionsOfSeries1()
     }
     // The series association of question 2, worked in one unit.
     QCOMPARE(practiceQuestion(1, 1).solution,
-             QStringLiteral("Em nF: C2 = 3.900 pF = 3,9 nF; 1/CT = 1/8,2 + 1/3,9 = 0,3784; "
-                            "CT = 1 / 0,3784 = 2,643 nF; Q = CT × V = 2,643 nF × 100 V = "
-                            "264,3 nC; V1 = Q / C1 = 264,3 nC / 8,2 nF = 32,23 V"));
+             QStringLiteral("Em pF: C1 = 8,2 nF = 8.200 pF, C2 = 8,2 nF = 8.200 pF; 1/CT = "
+                            "1/8.200 + 1/8.200 = 0,0002439; CT = 1 / 0,0002439 = 4.100 pF; "
+                            "Q = CT × V = 4.100 pF × 24 V = 98,4 nC; V1 = Q / C1 = 98,4 nC / "
+                            "8.200 pF = 12 V"));
 }
 
 void TestPractice::seriesAreFixed()
@@ -1056,6 +1151,13 @@ void TestPractice::runs_data()
         "Right TryAgain Wrong Revealed", 1, 3);
     row("a new série starts the tally again", "right next right start wrong",
         "Right Right TryAgain", 0, 0);
+    // A question whose solution was seen, or that was answered, is no first
+    // try when its série comes round again.
+    row("solution seen, série again", "reveal restart right", "Revealed Right", 0, 1);
+    row("answered, série again", "right restart right", "Right Right", 0, 1);
+    row("wrong twice, série again", "wrong wrong restart right", "TryAgain Wrong Right", 0, 1);
+    row("skipped, série again", "next restart right", "Right", 1, 1);
+    row("another série's question", "reveal start right", "Revealed Right", 1, 1);
 }
 
 void TestPractice::runs()
@@ -1089,6 +1191,10 @@ void TestPractice::runs()
         } else if (action == u"start") {
             run.start(2);
             continue;
+        } else if (action == u"restart") {
+            run.start(1);
+            QVERIFY(run.seenBefore() == (said.size() > 0));
+            continue;
         } else if (action == u"right") {
             step = run.answer(q.result);
         } else if (action == u"wrong") {
@@ -1115,6 +1221,147 @@ void TestPractice::runs()
     QCOMPARE(said, steps);
     QCOMPARE(run.rightAtFirstTry(), rightAtFirstTry);
     QCOMPARE(run.answered(), answered);
+}
+
+void TestPractice::roundedAsACalculatorShows_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("figures");
+    QTest::addColumn<QString>("written");
+    // Halves rounded away from zero even where the double lies just below.
+    QTest::newRow("0,13195") << 0.13195 << 4 << QStringLiteral("0,132");
+    QTest::newRow("1,0005") << 1.0005 << 4 << QStringLiteral("1,001");
+    QTest::newRow("2,675") << 2.675 << 3 << QStringLiteral("2,68");
+    QTest::newRow("worked out: 0,0885 × 15") << 0.0885 * 15 << 3 << QStringLiteral("1,33");
+    QTest::newRow("9,9995") << 9.9995 << 4 << QStringLiteral("10");
+    QTest::newRow("999.950") << 999950.0 << 4 << QStringLiteral("1.000.000");
+    QTest::newRow("5.097,6") << 5097.6 << 6 << QStringLiteral("5.097,6");
+    QTest::newRow("0,0004923") << 0.000492307 << 4 << QStringLiteral("0,0004923");
+    QTest::newRow("below a half") << 1.23449999 << 4 << QStringLiteral("1,234");
+    QTest::newRow("negative") << -2.5 << 1 << QStringLiteral("−3");
+    QTest::newRow("zero") << 0.0 << 4 << QStringLiteral("0");
+    QTest::newRow("12 figures") << 1022000e-12 * 1e12 << 12 << QStringLiteral("1.022.000");
+}
+
+void TestPractice::roundedAsACalculatorShows()
+{
+    QFETCH(double, value);
+    QFETCH(int, figures);
+    QFETCH(QString, written);
+    QCOMPARE(decimalText(value, figures), written);
+    QCOMPARE(formatNumber(roundedHalfUp(value, figures), 15), written);
+}
+
+void TestPractice::repeatedHintShowsAnExample()
+{
+    // A hint for the same text comes back a third time with an example in
+    // the unit asked; another text starts the count again.
+    PracticeRun run;
+    run.start(1); // 48,48 pF
+    const QString hint = QStringLiteral("Falta a unidade");
+    QCOMPARE(run.answer(u"48,48").message, hint);
+    QCOMPARE(run.answer(u"48,48 ").message, hint);
+    QCOMPARE(run.answer(u"48,48").message, hint + QStringLiteral(", por exemplo 2,7 pF"));
+    QCOMPARE(run.answer(u"48,5").message, hint);
+    QCOMPARE(int(run.answer(u"48,48 pF").step), int(PracticeRun::Step::Right));
+}
+
+void TestPractice::everySeriesHoldsUp()
+{
+    // Every question of every série (the first ten, one of each kind): the
+    // slips a careless student makes, worked out from the question's text
+    // and written to four figures, are wrong; every step of the solution
+    // follows, rounded half away from zero; the supplies are ones a student
+    // meets; the course's kpF only in conversions.
+    const QList<double> supplies = {1.5, 3, 4.5, 6, 9, 12, 5, 13.8, 15, 24, 30, 48, 180, 311};
+    QElapsedTimer timer;
+    timer.start();
+    qint64 slipsJudged = 0;
+    for (int series = firstSeries; series <= lastSeries; ++series) {
+        for (int i = 0; i < practiceKindCount; ++i) {
+            const PracticeQuestion q = practiceQuestion(series, i);
+            const QString where =
+                QStringLiteral("série %1, question %2: %3").arg(series).arg(i + 1).arg(q.text);
+            const Given g = readQuestion(q.text);
+            const double answer = q.answer;
+            QList<double> slips = {answer * 1000, answer / 1000};
+            double parallel = 0;
+            for (double c : g.farads)
+                parallel += c;
+            const double v = g.volts.value(0);
+            const auto leftOut = [&](qsizetype out) {
+                QList<double> rest = g.farads;
+                rest.removeAt(out);
+                return rest;
+            };
+            switch (q.kind) {
+            case PracticeKind::Parallel:
+                slips << seriesTotal(g.farads);
+                for (qsizetype c = 0; c < g.farads.size(); ++c)
+                    slips << parallel - g.farads[c];
+                break;
+            case PracticeKind::Series:
+            case PracticeKind::SeriesCharge: {
+                const double times = q.kind == PracticeKind::Series ? 1 : v;
+                slips << parallel * times;
+                for (qsizetype c = 0; c < g.farads.size(); ++c)
+                    slips << seriesTotal(leftOut(c)) * times;
+                break;
+            }
+            case PracticeKind::SeriesVoltage: {
+                static const QRegularExpression which(QStringLiteral(R"(tensão sobre C(\d)\?)"));
+                const int j = which.match(q.text).captured(1).toInt() - 1;
+                slips << parallel * v / g.farads[j];
+                for (qsizetype c = 0; c < g.farads.size(); ++c)
+                    if (c != j)
+                        slips << seriesTotal(leftOut(c)) * v / g.farads[j];
+                break;
+            }
+            case PracticeKind::PlateCapacitance: {
+                const PlateData p = readPlates(q.text);
+                slips << answer * p.count / (p.count - 1);
+                if (p.k != 1)
+                    slips << answer / p.k;
+                break;
+            }
+            case PracticeKind::PlateConstant: {
+                const PlateData p = readPlates(q.text);
+                slips << answer * (p.count - 1) / p.count;
+                break;
+            }
+            default: break;
+            }
+            const double scale = q.unit.isEmpty() ? 1 : prefix(q.unit);
+            for (const double slip : std::as_const(slips)) {
+                QString written = formatNumber(slip / scale, 4);
+                const QString unit = q.unit.isEmpty() ? QString() : u' ' + q.unit;
+                if (written.contains(u'.')) {
+                    const ValueVerdict grouped = judgePractice(q, written + unit);
+                    QVERIFY2(grouped.outcome != Outcome::Right,
+                             qPrintable(where + QStringLiteral(" — ") + written + unit));
+                }
+                const ValueVerdict plain = judgePractice(q, written.remove(u'.') + unit);
+                QVERIFY2(plain.outcome == Outcome::Wrong,
+                         qPrintable(where + QStringLiteral(" — ") + written + unit));
+                ++slipsJudged;
+            }
+            int checked = 0;
+            const QString step = unfollowedStep(q.solution, checked);
+            QVERIFY2(step.isEmpty(), qPrintable(where + QStringLiteral(" — ") + step));
+            QCOMPARE(int(judgePractice(q, q.result).outcome), int(Outcome::Right));
+            for (const double volts : g.volts)
+                if (q.kind != PracticeKind::Voltage)
+                    QVERIFY2(supplies.contains(volts), qPrintable(where));
+            if (q.kind != PracticeKind::Conversion)
+                QVERIFY2(!q.text.contains(QStringLiteral("kpF"))
+                             && !q.solution.contains(QStringLiteral("kpF")),
+                         qPrintable(where));
+            QVERIFY2(!q.text.contains(QStringLiteral("carga total")), qPrintable(where));
+            static const QRegularExpression uMicro(QStringLiteral(R"(\du[FC]\b|\su[FC]\b)"));
+            QVERIFY2(!uMicro.match(q.text + q.solution).hasMatch(), qPrintable(where));
+        }
+    }
+    qInfo("%lld slips judged in %lld ms", slipsJudged, timer.elapsed());
 }
 
 QTEST_APPLESS_MAIN(TestPractice)

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -21,6 +22,9 @@ using namespace Capacitores;
 using Exercise::practiceQuestion;
 
 namespace {
+
+const QString seenBefore =
+    QStringLiteral("Questão já vista nesta sessão: não conta como certa de primeira");
 
 // The offscreen platform cannot raise windows and says so at every page shown.
 QtMessageHandler defaultHandler = nullptr;
@@ -158,26 +162,40 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hint");
         QTest::newRow("empty") << QString()
                                << QStringLiteral("Digite a resposta: o número e a unidade");
-        QTest::newRow("no unit") << QStringLiteral("33,79") << QStringLiteral("Falta a unidade");
-        QTest::newRow("decimal point") << QStringLiteral("33.79 pF")
-                                       << QStringLiteral("Use vírgula nas casas decimais: 33,79");
+        QTest::newRow("no unit") << QStringLiteral("48,48") << QStringLiteral("Falta a unidade");
+        QTest::newRow("decimal point") << QStringLiteral("48.48 pF")
+                                       << QStringLiteral("Use vírgula nas casas decimais: 48,48");
         QTest::newRow("point or comma")
-            << QStringLiteral("33.790 pF")
+            << QStringLiteral("48.480 pF")
             << QStringLiteral("Use vírgula nas casas decimais e ponto só para milhares");
         QTest::newRow("capital M")
-            << QStringLiteral("33,79 MF")
+            << QStringLiteral("48,48 MF")
             << QStringLiteral("\"M\" é mili ou mega? Para mili, use m minúsculo");
         QTest::newRow("not an answer")
             << QStringLiteral("trinta")
-            << QStringLiteral("Escreva o número e a unidade, por exemplo 540,5 uC");
+            << QStringLiteral("Escreva o número e a unidade, por exemplo 540,5 µC");
+        QTest::newRow("too few figures")
+            << QStringLiteral("48 pF")
+            << QStringLiteral("Dê o resultado com pelo menos três algarismos significativos");
+        QTest::newRow("power of ten")
+            << QStringLiteral("4,848 x 10^-99 F") << QStringLiteral("Confira a potência de dez");
+        QTest::newRow("the value given, in another unit")
+            << QStringLiteral("0,04848 nF") << QString();
     }
     void hintsUseNoTry()
     {
         QFETCH(QString, typed);
         QFETCH(QString, hint);
+        if (hint.isEmpty()) {
+            // Any prefix is welcome where no conversion is asked.
+            enter(typed);
+            QCOMPARE(message(), QStringLiteral("CORRETO!!!"));
+            return;
+        }
+        // The same hint for the same text: the third time with an example.
         for (int i = 0; i < 3; ++i) {
             enter(typed);
-            QCOMPARE(message(), hint);
+            QCOMPARE(message(), i < 2 ? hint : hint + QStringLiteral(", por exemplo 2,7 pF"));
             QVERIFY(answerField()->isEnabled());
         }
         enter(current().result);
@@ -249,10 +267,37 @@ private Q_SLOTS:
         const int series = typed.toInt();
         QCOMPARE(question(), QStringLiteral("1 - ") + practiceQuestion(series, 0).text);
         QCOMPARE(tally(), QStringLiteral("0 de 0"));
-        QCOMPARE(message(), QString());
+        // Série 1's first question was answered already in this run.
+        QCOMPARE(message(), series == 1 ? seenBefore : QString());
         // The button does the same as Enter.
         click("BitBtn5");
         QCOMPARE(question(), QStringLiteral("1 - ") + practiceQuestion(series, 0).text);
+    }
+
+    void honestTally()
+    {
+        // Solutions seen, then the série again: right answers, but no first
+        // tries, on the page and on the sheet.
+        click("BitBtn4");
+        click("BitBtn1");
+        enter(wrongAnswer());
+        enter(wrongAnswer());
+        click("BitBtn1");
+        QCOMPARE(message(), QString());
+        session()->startSeries(1);
+        QCOMPARE(message(), seenBefore);
+        enter(current().result);
+        QCOMPARE(message(), QStringLiteral("CORRETO!!!"));
+        click("BitBtn1");
+        QCOMPARE(message(), seenBefore);
+        enter(current().result);
+        click("BitBtn1");
+        QCOMPARE(message(), QString());
+        enter(current().result);
+        QCOMPARE(tally(), QStringLiteral("1 de 3"));
+        const Exercise::PracticeRound &last = m_course->answers().practice().back();
+        QCOMPARE(last.rightFirst, 1);
+        QCOMPARE(last.answered, 3);
     }
 
     void tallyReachesTheSheet()
@@ -379,6 +424,19 @@ private Q_SLOTS:
             for (const QString &line : solutionLines)
                 QVERIFY2(solutionLine.fontMetrics().horizontalAdvance(line) <= 601,
                          qPrintable(line));
+            // Never "(N" at a line's end, nor a number's unit at the start of
+            // the next.
+            static const QRegularExpression unitFirst(
+                QStringLiteral(R"(^(?:pF|nF|µF|kpF|mF|F|pC|nC|µC|mC|C|mV|V|cm²|cm|mm)\b)"));
+            for (const QStringList &broken : {lines, solutionLines}) {
+                for (qsizetype l = 0; l < broken.size(); ++l) {
+                    QVERIFY2(!broken[l].endsWith(QStringLiteral("(N"))
+                                 && !broken[l].endsWith(QStringLiteral("−")),
+                             qPrintable(broken[l]));
+                    if (l > 0 && broken[l - 1].back().isDigit())
+                        QVERIFY2(!unitFirst.match(broken[l]).hasMatch(), qPrintable(broken[l]));
+                }
+            }
         }
     }
 };
