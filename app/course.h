@@ -8,6 +8,7 @@
 #include "pagedef.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPixmap>
 #include <QRandomGenerator>
@@ -17,6 +18,8 @@
 #include <array>
 #include <memory>
 #include <span>
+
+class QAction;
 
 namespace Capacitores {
 
@@ -79,11 +82,17 @@ public:
     void settlePictures();
 
     // The size of the course, which every page takes when it is shown: a
-    // zoom in a window, or full screen. The keys F11 and Ctrl+Shift+F (full
-    // screen and back), Esc (out of it), Ctrl++ or Ctrl+= and Ctrl+− (the
-    // next zoom) and Ctrl+0 (100 %) change it from any page.
+    // zoom in a window, or full screen, on the screen of the page in front.
+    // The keys F11 and Ctrl+Shift+F (full screen and back), Esc (out of it),
+    // Ctrl++ or Ctrl+= and Ctrl+− (the next zoom) and Ctrl+0 (100 %) change
+    // it from any page, acting on the page the course last brought to the
+    // front. Where the screen changes, the course follows it.
     const View &view() const { return m_view; }
     static constexpr qreal zooms[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
+    // The zooms as a person reads them: "125, 150, 175, 200, 250, 300 %".
+    static QString zoomSteps();
+    // The actions behind those keys, on every page.
+    const QList<QAction *> &keys() const { return m_keys; }
     void zoomIn();
     void zoomOut();
     void resetZoom();
@@ -104,7 +113,21 @@ Q_SIGNALS:
 private:
     void connectRoutes(int from);
     void setView(const View &view);
-    bool takeKey(QObject *watched, QKeyEvent *key);
+    void makeKeys();
+    void adopt(Page *page);
+    // The view where the page in front is: its screen, and the middle that
+    // pages in a window stand around.
+    View here();
+    // The largest zoom whose window fits the free area of the screen.
+    qreal largestZoom(const Page *page, const QScreen *screen) const;
+    // A screen changed its geometry, came or went.
+    void screenChanged();
+    void watchScreen(QScreen *screen);
+    void follow(Page *page);
+    bool movedByStudent(const Page *page) const;
+    // Checks that a full-screen page fills its screen once the window
+    // manager had its say, and mends it where it did not.
+    void holdFullScreen(Page *page, int tries = 0);
     // In full screen only the page in front is seen: those beneath are put
     // out of sight, which spares the memory of their screen-sized windows,
     // and come back as they were when full screen ends or the page in front
@@ -112,7 +135,8 @@ private:
     void coverBeneath(Page *front);
     void uncover();
     void pageClosed(Page *page);
-    // The page in front, or the main page.
+    // The page the course last brought to the front that is still in sight,
+    // or the main page.
     Page *front() const;
 
     Exercise::Counter m_acertos;
@@ -123,6 +147,18 @@ private:
     qreal m_scaledPicturesScale = 1.0;
     QSet<QByteArray> m_drawing; // pictures of that scale drawn in the background now
     View m_view;
+    QList<QAction *> m_keys;
+    QAction *m_leave = nullptr; // Esc, only in full screen
+    // Where the pages in a window stand: the middle the course gave them,
+    // and the geometry it last gave each page (a page found elsewhere was
+    // moved by the student, and the others follow it).
+    QPoint m_centre;
+    QHash<const Page *, QRect> m_placed;
+    // No window manager grants full screen here: the course sizes the
+    // window itself.
+    bool m_sizeItself = false;
+    bool m_managed = false; // a window manager framed a page: it is there
+
     std::vector<Page *> m_order;   // pages in the order they last came to the front
     std::vector<Page *> m_covered; // put out of sight under a full-screen page, lowest first
     std::array<std::unique_ptr<Page>, pageCount> m_pages;

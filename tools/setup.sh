@@ -16,7 +16,7 @@ capacitores_packages=(
 # program through, the validators and readers of the installed files, the
 # handout and the package, the artwork tooling, and clang for the fuzzers.
 capacitores_test_packages=(
-    xvfb openbox dbus-x11 xdotool wmctrl imagemagick
+    xvfb openbox dbus-x11 xdotool wmctrl x11-xserver-utils imagemagick
     desktop-file-utils appstream dpkg-dev file poppler-utils
     python3 python3-pyatspi at-spi2-core librsvg2-bin
     clang libclang-rt-14-dev clang-format-14 reuse lintian
