@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -355,6 +356,13 @@ bool Page::eventFilter(QObject *watched, QEvent *event)
 
 void Page::resizeEvent(QResizeEvent *event)
 {
+    // A full-screen window that the window manager gave a screen's new size
+    // (a projector switching its resolution) is laid out for that size.
+    if (m_fullScreen && m_built && !m_layoutDue && isVisible()) {
+        const auto [scale, origin] = fitTo(event->size());
+        if (!qFuzzyCompare(scale, m_scale) || origin != m_origin)
+            layOut(scale, origin, true);
+    }
     // Panels that fill the page follow its window, or its design's area in a
     // full screen.
     for (const Placed &placed : m_placed)
