@@ -12,9 +12,9 @@
 #include <QImageReader>
 #include <QKeySequence>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace Capacitores {
@@ -99,6 +99,9 @@ Course::Course(quint32 seed)
     // core stays with the student's clicks.
     m_painters.setMaxThreadCount(1);
     makeKeys();
+    m_beneath.setSingleShot(true);
+    m_beneath.setInterval(150);
+    connect(&m_beneath, &QTimer::timeout, this, &Course::sizeBeneath);
     // Only the main page exists from the start; the others are made, and
     // their controls built, when first needed or all together right after
     // the main page is on screen.
@@ -283,8 +286,11 @@ void Course::show(int number)
 
 void Course::coverBeneath(Page *top)
 {
+    // Pages beneath in a window stay as they are, out of sight under the
+    // page in front; a page that filled the screen lets go of its
+    // screen-sized window.
     for (Page *page : m_order) {
-        if (page != top && page->isVisible()) {
+        if (page != top && page->isVisible() && page->isFullScreen()) {
             page->putAway();
             m_covered.push_back(page);
         }
@@ -329,15 +335,20 @@ void Course::pageClosed(Page *page)
     // the course's place follows it.
     if (!m_view.fullScreen && movedByStudent(page))
         m_centre = page->geometry().center();
-    // The page beneath comes back in its place.
-    if (!m_view.fullScreen || m_covered.empty() || front() != page)
+    // The page beneath comes back in its place, full screen.
+    if (!m_view.fullScreen || front() != page)
         return;
-    Page *beneath = m_covered.back();
-    m_covered.pop_back();
-    const View view = here();
+    Page *beneath = nullptr;
+    for (auto it = m_order.rbegin(); it != m_order.rend() && !beneath; ++it)
+        if (*it != page && ((*it)->isVisible() || std::ranges::count(m_covered, *it)))
+            beneath = *it;
+    if (!beneath)
+        return;
+    std::erase(m_covered, beneath);
     std::erase(m_order, page);
+    std::erase(m_order, beneath);
     m_order.push_back(beneath);
-    beneath->present(view);
+    beneath->present(here());
     follow(beneath);
     beneath->show();
     beneath->raise();
@@ -494,13 +505,24 @@ void Course::setView(const View &view)
         return;
     }
     m_placed[top] = top->geometry();
+    // The windows beneath follow once the page in front is drawn and the
+    // keys have paused.
+    m_beneath.start();
+    uncover();
+}
+
+void Course::sizeBeneath()
+{
+    if (m_view.fullScreen)
+        return;
+    Page *top = front();
+    const View now = here();
     for (const auto &page : m_pages) {
         if (page && page.get() != top && page->isVisible()) {
             page->present(now, false);
             m_placed[page.get()] = page->geometry();
         }
     }
-    uncover();
 }
 
 qreal Course::largestZoom(const Page *page, const QScreen *screen) const

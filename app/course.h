@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -124,6 +125,8 @@ private:
     void screenChanged();
     void watchScreen(QScreen *screen);
     void follow(Page *page);
+    // The windows beneath the page in front take the course's size.
+    void sizeBeneath();
     bool movedByStudent(const Page *page) const;
     // Checks that a full-screen page fills its screen once the window
     // manager had its say, and mends it where it did not.
@@ -157,6 +160,7 @@ private:
     // No window manager grants full screen here: the course sizes the
     // window itself.
     bool m_sizeItself = false;
+    QTimer m_beneath;       // sizes the windows beneath, a moment after a change
     bool m_managed = false; // a window manager framed a page: it is there
 
     std::vector<Page *> m_order;   // pages in the order they last came to the front
