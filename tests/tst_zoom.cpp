@@ -65,6 +65,7 @@ private Q_SLOTS:
     void backTo100IsThePageAsItWas();
     void keysTypedInAFieldStillSize();
     void aDialogKeepsItsEsc();
+    void aKeyRightAfterAClickActsOnTheNewPage();
 
 private:
     Page *page(int number) const { return m_course->buildPage(number); }
@@ -262,6 +263,18 @@ void ZoomTest::aDialogKeepsItsEsc()
     QTest::keyClick(dialog, Qt::Key_Escape);
     QTRY_VERIFY(!page(39)->findChild<ResultSheetDialog *>());
     QVERIFY(m_course->view().fullScreen);
+}
+
+void ZoomTest::aKeyRightAfterAClickActsOnTheNewPage()
+{
+    // F11 before the page just opened has taken the focus: the new page goes
+    // full screen, not the one clicked.
+    QTest::mouseClick(page(1)->control<QAbstractButton>("BitBtn2"), Qt::LeftButton);
+    QTest::keyClick(page(1), Qt::Key_F11);
+    QVERIFY(m_course->view().fullScreen);
+    QTRY_VERIFY(page(3)->isFullScreen());
+    QVERIFY(page(3)->isVisible());
+    QVERIFY(!page(1)->isFullScreen());
 }
 
 QTEST_MAIN(ZoomTest)
