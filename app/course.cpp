@@ -334,7 +334,7 @@ void Course::pageClosed(Page *page)
     // A page the student moved and closed comes back where it was left:
     // the course's place follows it.
     if (!m_view.fullScreen && movedByStudent(page))
-        m_centre = page->geometry().center();
+        m_topMiddle = topMiddle(page->geometry());
     // The page beneath comes back in its place, full screen.
     if (!m_view.fullScreen || front() != page)
         return;
@@ -449,6 +449,11 @@ Page *Course::front() const
     return m_pages[0].get();
 }
 
+QPoint Course::topMiddle(const QRect &window)
+{
+    return QPoint(window.left() + window.width() / 2, window.top());
+}
+
 bool Course::movedByStudent(const Page *page) const
 {
     // Its window elsewhere than the course put it, at the same size.
@@ -483,10 +488,14 @@ View Course::here()
     // A page in front that stands elsewhere than the course put it was moved
     // by the student: the pages follow it.
     if (top && !m_view.fullScreen && movedByStudent(top))
-        m_centre = top->geometry().center();
-    if (m_centre.isNull() || !screen->availableGeometry().contains(m_centre))
-        m_centre = screen->availableGeometry().center();
-    view.centre = m_centre;
+        m_topMiddle = topMiddle(top->geometry());
+    if (m_topMiddle.isNull() || !screen->availableGeometry().contains(m_topMiddle)) {
+        // Centred in the screen's free area.
+        QRect centred(QPoint(), top ? top->designSize(m_view.zoom) : QSize());
+        centred.moveCenter(screen->availableGeometry().center());
+        m_topMiddle = topMiddle(centred);
+    }
+    view.topMiddle = m_topMiddle;
     return view;
 }
 

@@ -128,6 +128,7 @@ private:
     // The windows beneath the page in front take the course's size.
     void sizeBeneath();
     bool movedByStudent(const Page *page) const;
+    static QPoint topMiddle(const QRect &window);
     // Checks that a full-screen page fills its screen once the window
     // manager had its say, and mends it where it did not.
     void holdFullScreen(Page *page, int tries = 0);
@@ -152,10 +153,10 @@ private:
     View m_view;
     QList<QAction *> m_keys;
     QAction *m_leave = nullptr; // Esc, only in full screen
-    // Where the pages in a window stand: the middle the course gave them,
-    // and the geometry it last gave each page (a page found elsewhere was
-    // moved by the student, and the others follow it).
-    QPoint m_centre;
+    // Where the pages in a window stand: the middle of their top edge, one
+    // for all, and the geometry the course last gave each page (a page found
+    // elsewhere was moved by the student, and the others follow it).
+    QPoint m_topMiddle;
     QHash<const Page *, QRect> m_placed;
     // No window manager grants full screen here: the course sizes the
     // window itself.

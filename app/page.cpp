@@ -259,12 +259,11 @@ void Page::present(const View &view, bool layOutNow)
     if (windowHandle()->windowStates() & Qt::WindowFullScreen)
         windowHandle()->setWindowStates(windowHandle()->windowStates() & ~Qt::WindowFullScreen);
     const QSize size = designSize(scale);
-    if (!view.centre && size == this->size() && !leaving)
+    if (!view.topMiddle && size == this->size() && !leaving)
         return;
-    // Around the middle the course gives, or where it was, within the free
-    // area of its screen, the frame included.
-    const QPoint middle = view.centre ? *view.centre : geometry().center();
-    if (!view.centre && !m_positioned) {
+    // Where the course places it, or around the middle of where it was,
+    // within the free area of its screen, the frame included.
+    if (!view.topMiddle && !m_positioned) {
         resize(size);
         return;
     }
@@ -276,7 +275,10 @@ void Page::present(const View &view, bool layOutNow)
         : QMargins(4, 23, 4, 4);
     const QRect free = screen->availableGeometry().marginsRemoved(frame);
     QRect placed(QPoint(), size);
-    placed.moveCenter(middle);
+    if (view.topMiddle)
+        placed.moveTopLeft(*view.topMiddle - QPoint(size.width() / 2, 0));
+    else
+        placed.moveCenter(geometry().center());
     // A window already there stays, wherever the student put it.
     if (placed == geometry() && m_positioned)
         return;

@@ -24,9 +24,10 @@ struct View {
     qreal zoom = 1; // in a window: 1 (100 %), 1.25 … 3
     bool fullScreen = false;
     QScreen *screen = nullptr; // where; the primary screen when null
-    // In a window: where the window's middle stands on the screen; the
+    // In a window: where the middle of the window's top edge stands on the
+    // screen, so that pages of every height share one top-left corner; the
     // window keeps its place, around its middle, where unset.
-    std::optional<QPoint> centre;
+    std::optional<QPoint> topMiddle;
     // Full screen where no window manager grants it: the window takes the
     // screen's geometry itself.
     bool sizeItself = false;

@@ -853,11 +853,20 @@ def full_screen_walks(course, source_dir):
     course.press(3, "SEGUE", 4)
     x("key", "Escape")
 
+    # One top-left corner and one width for all (Form28 is a pixel shorter
+    # than the others by its design), once every page is back.
+    seen = len({page for frm, _, to in WALK for page in (frm, to)})
+
     def one_place():
         windows = visible_windows(course.proc.pid)
-        places = {window_geometry(w) for w in windows}
-        return places if len(windows) > 1 and len(places) == 1 else None
-    wait_for(one_place, "every page out of full screen at one place")
+        places = {window_geometry(w)[:3] for w in windows}
+        return places if len(windows) == seen and len(places) == 1 else None
+    try:
+        wait_for(one_place, "every page out of full screen at one place")
+    except Failure as failure:
+        places = sorted((window_geometry(w), x("getwindowname", w))
+                        for w in visible_windows(course.proc.pid))
+        raise Failure(f"{failure}: they stand at {places}") from None
     check(x("getactivewindow") == course.xids[4], "Form4 is not in front after Esc")
     place = window_geometry(course.xids[4])
     check(place[2:] == (632, 453), f"Form4 is {place[2:]} after Esc, not 632 x 453")
@@ -999,7 +1008,7 @@ def two_monitors(program, scratch):
                  "every button of Form3 inside the projector's new size")
         controls_inside(course, 3, smaller)
         print("the projector redefined at 1024 x 768: the page followed it, every button inside")
-        course.goto(1)
+        course.press(3, "INÍCIO", 1)
         course.close_box(1)
         check(course.ended() == 0, "closing the main page did not end the program with status 0")
     except Exception:
