@@ -6,14 +6,15 @@
 #include "page.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QImageReader>
-#include <QKeyEvent>
+#include <QKeySequence>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace Capacitores {
@@ -97,22 +98,92 @@ Course::Course(quint32 seed)
     // One picture at a time, the one asked for first: the machine's other
     // core stays with the student's clicks.
     m_painters.setMaxThreadCount(1);
-    // The keys that size the course work on every page.
-    qApp->installEventFilter(this);
+    makeKeys();
+    m_beneath.setSingleShot(true);
+    m_beneath.setInterval(150);
+    connect(&m_beneath, &QTimer::timeout, this, &Course::sizeBeneath);
     // Only the main page exists from the start; the others are made, and
     // their controls built, when first needed or all together right after
     // the main page is on screen.
     m_pages[0] = createPage(*pageTable[0], *this);
+    adopt(m_pages[0].get());
     connect(m_pages[0].get(), &Page::closed, this, &Course::finished);
-    // The page the student brings to the front, however: the one on top.
+    // The page the student brings to the front, however: the one on top,
+    // laid out now where it was left out while beneath.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
         for (const auto &page : m_pages) {
             if (page && page->windowHandle() == window) {
                 std::erase(m_order, page.get());
                 m_order.push_back(page.get());
+                page->present(here());
+                if (!m_view.fullScreen)
+                    m_placed[page.get()] = page->geometry();
             }
         }
     });
+    for (QScreen *screen : QGuiApplication::screens())
+        watchScreen(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen *screen) {
+        watchScreen(screen);
+        screenChanged();
+    });
+    // After the toolkit has moved the windows of a screen that went.
+    connect(qApp, &QGuiApplication::screenRemoved, this,
+            [this] { QTimer::singleShot(0, this, &Course::screenChanged); });
+}
+
+void Course::watchScreen(QScreen *screen)
+{
+    connect(screen, &QScreen::geometryChanged, this, &Course::screenChanged);
+    connect(screen, &QScreen::availableGeometryChanged, this, &Course::screenChanged);
+}
+
+QString Course::zoomSteps()
+{
+    QStringList steps;
+    for (qreal zoom : zooms)
+        if (zoom > 1)
+            steps << QString::number(qRound(zoom * 100));
+    return steps.join(QStringLiteral(", ")) + QStringLiteral(" %");
+}
+
+void Course::makeKeys()
+{
+    // Actions of every page's window: a dialog or a list's popup, windows of
+    // their own, keep their keys (Esc above all).
+    const auto key = [this](QList<QKeySequence> sequences, auto act) {
+        auto *action = new QAction(this);
+        // Each sequence once, the platform's own first.
+        QList<QKeySequence> unique;
+        for (const QKeySequence &sequence : sequences)
+            if (!sequence.isEmpty() && !unique.contains(sequence))
+                unique << sequence;
+        action->setShortcuts(unique);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, act);
+        m_keys << action;
+        return action;
+    };
+    key(QKeySequence::keyBindings(QKeySequence::FullScreen)
+            + QList<QKeySequence>{QKeySequence(Qt::Key_F11),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
+        [this] { setFullScreen(!m_view.fullScreen); });
+    m_leave = key({QKeySequence(Qt::Key_Escape)}, [this] { setFullScreen(false); });
+    m_leave->setEnabled(false);
+    key(QKeySequence::keyBindings(QKeySequence::ZoomIn)
+            + QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                  QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)},
+        [this] { zoomIn(); });
+    key(QKeySequence::keyBindings(QKeySequence::ZoomOut)
+            + QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        [this] { zoomOut(); });
+    key({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { resetZoom(); });
+}
+
+void Course::adopt(Page *page)
+{
+    page->addActions(m_keys);
 }
 
 Course::~Course()
@@ -131,6 +202,7 @@ Page *Course::buildPage(int number)
     std::unique_ptr<Page> &slot = m_pages[size_t(number - 1)];
     if (!slot) {
         slot = createPage(*pageTable[number - 1], *this);
+        adopt(slot.get());
         if (number > 1)
             connect(slot.get(), &Page::closed, this,
                     [this, page = slot.get()] { pageClosed(page); });
@@ -145,10 +217,12 @@ Page *Course::buildPage(int number)
 
 void Course::start(bool fullScreen)
 {
-    if (fullScreen) {
-        m_view.fullScreen = true;
-        m_pages[0]->present(m_view);
-    }
+    m_view.fullScreen = fullScreen;
+    m_leave->setEnabled(fullScreen);
+    m_pages[0]->present(here());
+    follow(m_pages[0].get());
+    if (!fullScreen)
+        m_placed[m_pages[0].get()] = m_pages[0]->geometry();
     // The main page's window is shown at once and its controls are built
     // when it is first exposed, just before its first frame is drawn: the
     // first text measured starts the font system and the photograph must be
@@ -162,6 +236,8 @@ void Course::start(bool fullScreen)
     mainPage->show();
     mainPage->raise();
     mainPage->activateWindow();
+    if (fullScreen)
+        holdFullScreen(mainPage);
 }
 
 bool Course::eventFilter(QObject *watched, QEvent *event)
@@ -170,8 +246,6 @@ bool Course::eventFilter(QObject *watched, QEvent *event)
     Page *mainPage = m_pages[0].get();
     if (!mainPage)
         return QObject::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress && takeKey(watched, static_cast<QKeyEvent *>(event)))
-        return true;
     if (watched == mainPage->windowHandle() && event->type() == QEvent::Expose) {
         watched->removeEventFilter(this);
         buildPage(1);
@@ -191,11 +265,11 @@ void Course::buildAll()
 void Course::show(int number)
 {
     Page *target = buildPage(number);
-    // On the screen of the page in front, at the course's size.
-    View view = m_view;
-    if (const Page *from = front(); from && from->windowHandle())
-        view.screen = from->windowHandle()->screen();
-    target->present(view);
+    // On the screen of the page in front, at the course's size, in its place.
+    target->present(here());
+    follow(target);
+    if (!m_view.fullScreen)
+        m_placed[target] = target->geometry();
     std::erase(m_covered, target);
     std::erase(m_order, target);
     m_order.push_back(target);
@@ -204,14 +278,19 @@ void Course::show(int number)
     target->show();
     target->raise();
     target->activateWindow();
-    if (m_view.fullScreen)
+    if (m_view.fullScreen) {
         coverBeneath(target);
+        holdFullScreen(target);
+    }
 }
 
 void Course::coverBeneath(Page *top)
 {
+    // Pages beneath in a window stay as they are, out of sight under the
+    // page in front; a page that filled the screen lets go of its
+    // screen-sized window.
     for (Page *page : m_order) {
-        if (page != top && page->isVisible()) {
+        if (page != top && page->isVisible() && page->isFullScreen()) {
             page->putAway();
             m_covered.push_back(page);
         }
@@ -220,37 +299,61 @@ void Course::coverBeneath(Page *top)
 
 void Course::uncover()
 {
-    // Back as they were stacked, the page in front on top again.
-    Page *top = front();
-    const std::vector<Page *> covered = std::exchange(m_covered, {});
-    for (Page *page : covered) {
-        page->present(m_view);
-        // Mapped without asking for the focus: the window manager then puts
-        // each one beneath the page in front instead of on top of it, and the
-        // student stays on the page where full screen was left.
-        QWindow *window = page->windowHandle();
-        window->setProperty("_q_showWithoutActivating", true);
-        page->show();
-        window->setProperty("_q_showWithoutActivating", QVariant());
-    }
-    if (top && top->isVisible()) {
-        top->raise();
-        top->activateWindow();
-    }
+    // Back as they were stacked, beneath the page in front and where it
+    // stands, once the page in front has taken its new size: mapped without
+    // asking for the focus, so that the window manager puts each one
+    // beneath the page in front, and laid out when next in front.
+    if (m_covered.empty())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (m_view.fullScreen)
+            return;
+        Page *top = front();
+        const View view = here();
+        const std::vector<Page *> covered = std::exchange(m_covered, {});
+        for (Page *page : covered) {
+            if (page == top || page->isVisible())
+                continue;
+            page->present(view, false);
+            m_placed[page] = page->geometry();
+            follow(page);
+            QWindow *window = page->windowHandle();
+            window->setProperty("_q_showWithoutActivating", true);
+            page->show();
+            window->setProperty("_q_showWithoutActivating", QVariant());
+        }
+        if (top && top->isVisible()) {
+            top->raise();
+            top->activateWindow();
+        }
+    });
 }
 
 void Course::pageClosed(Page *page)
 {
-    // The page beneath comes back in its place.
-    if (!m_view.fullScreen || m_covered.empty() || front() != page)
+    // A page the student moved and closed comes back where it was left:
+    // the course's place follows it.
+    if (!m_view.fullScreen && movedByStudent(page))
+        m_topMiddle = topMiddle(page->geometry());
+    // The page beneath comes back in its place, full screen.
+    if (!m_view.fullScreen || front() != page)
         return;
-    Page *beneath = m_covered.back();
-    m_covered.pop_back();
+    Page *beneath = nullptr;
+    for (auto it = m_order.rbegin(); it != m_order.rend() && !beneath; ++it)
+        if (*it != page && ((*it)->isVisible() || std::ranges::count(m_covered, *it)))
+            beneath = *it;
+    if (!beneath)
+        return;
+    std::erase(m_covered, beneath);
     std::erase(m_order, page);
-    beneath->present(m_view);
+    std::erase(m_order, beneath);
+    m_order.push_back(beneath);
+    beneath->present(here());
+    follow(beneath);
     beneath->show();
     beneath->raise();
     beneath->activateWindow();
+    holdFullScreen(beneath);
 }
 
 QPixmap Course::picture(const char *asset)
@@ -341,46 +444,127 @@ void Course::settlePictures()
 
 Page *Course::front() const
 {
+    for (auto page = m_order.rbegin(); page != m_order.rend(); ++page)
+        if ((*page)->isVisible())
+            return *page;
     if (auto *page = qobject_cast<Page *>(QApplication::activeWindow()))
         return page;
     return m_pages[0].get();
 }
 
+QPoint Course::topMiddle(const QRect &window)
+{
+    return QPoint(window.left() + window.width() / 2, window.top());
+}
+
+bool Course::movedByStudent(const Page *page) const
+{
+    // Its window elsewhere than the course put it, at the same size.
+    const auto given = m_placed.constFind(page);
+    return page->isVisible() && !page->isFullScreen() && given != m_placed.constEnd()
+        && page->geometry().size() == given->size() && page->geometry() != *given;
+}
+
+void Course::follow(Page *page)
+{
+    // A window the window manager moves to another screen, or that a screen
+    // going takes along, is laid out again for where it is.
+    if (QWindow *window = page->windowHandle())
+        connect(window, &QWindow::screenChanged, this, &Course::screenChanged,
+                Qt::UniqueConnection);
+}
+
+View Course::here()
+{
+    View view = m_view;
+    Page *top = front();
+    QScreen *screen = top && top->windowHandle() ? top->windowHandle()->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    view.screen = screen;
+    view.sizeItself = m_sizeItself;
+    if (!screen)
+        return view;
+    // Only a window manager frames windows.
+    if (top && top->isVisible() && top->frameGeometry() != top->geometry())
+        m_managed = true;
+    // A page in front that stands elsewhere than the course put it was moved
+    // by the student: the pages follow it.
+    if (top && !m_view.fullScreen && movedByStudent(top))
+        m_topMiddle = topMiddle(top->geometry());
+    if (m_topMiddle.isNull() || !screen->availableGeometry().contains(m_topMiddle)) {
+        // Centred in the screen's free area.
+        QRect centred(QPoint(), top ? top->designSize(m_view.zoom) : QSize());
+        centred.moveCenter(screen->availableGeometry().center());
+        m_topMiddle = topMiddle(centred);
+    }
+    view.topMiddle = m_topMiddle;
+    return view;
+}
+
 void Course::setView(const View &view)
 {
     m_view = view;
-    // The pages in sight take the new size at once; the others when shown.
+    m_leave->setEnabled(m_view.fullScreen);
+    // The page in front takes the new size at once; those beneath only
+    // their window's, and their layout when next in front.
     Page *top = front();
-    QScreen *screen = top && top->windowHandle() ? top->windowHandle()->screen() : nullptr;
-    View here = m_view;
-    here.screen = screen;
-    if (m_view.fullScreen && top) {
-        top->present(here);
+    const View now = here();
+    top->present(now);
+    if (m_view.fullScreen) {
         coverBeneath(top);
+        holdFullScreen(top);
         return;
     }
-    for (const auto &page : m_pages)
-        if (page && page->isVisible())
-            page->present(here);
+    m_placed[top] = top->geometry();
+    // The windows beneath follow once the page in front is drawn and the
+    // keys have paused.
+    m_beneath.start();
     uncover();
+}
+
+void Course::sizeBeneath()
+{
+    if (m_view.fullScreen)
+        return;
+    Page *top = front();
+    const View now = here();
+    for (const auto &page : m_pages) {
+        if (page && page.get() != top && page->isVisible()) {
+            page->present(now, false);
+            m_placed[page.get()] = page->geometry();
+        }
+    }
+}
+
+qreal Course::largestZoom(const Page *page, const QScreen *screen) const
+{
+    const QSize frame =
+        page->isVisible() && !page->isFullScreen() && page->frameGeometry() != page->geometry()
+        ? page->frameGeometry().size() - page->size()
+        : QSize(8, 27);
+    const QSize free = screen->availableGeometry().size();
+    qreal largest = zooms[0];
+    for (qreal zoom : zooms) {
+        const QSize outer = page->designSize(zoom) + frame;
+        if (outer.width() <= free.width() && outer.height() <= free.height())
+            largest = zoom;
+    }
+    return largest;
 }
 
 void Course::zoomIn()
 {
     // The next zoom whose window still fits the screen's free area.
-    const Page *page = front();
-    const QScreen *screen = page && page->windowHandle() ? page->windowHandle()->screen()
-                                                         : QGuiApplication::primaryScreen();
+    Page *page = front();
+    const QScreen *screen = here().screen;
     if (!screen || m_view.fullScreen)
         return;
-    const QSize frame =
-        page && page->isVisible() ? page->frameGeometry().size() - page->size() : QSize(8, 27);
+    const qreal largest = largestZoom(page, screen);
     for (qreal zoom : zooms) {
         if (zoom <= m_view.zoom + 0.01)
             continue;
-        const QSize outer = page->designSize(zoom) + frame;
-        if (outer.width() > screen->availableGeometry().width()
-            || outer.height() > screen->availableGeometry().height())
+        if (zoom > largest + 0.01)
             return;
         View view = m_view;
         view.zoom = zoom;
@@ -421,50 +605,63 @@ void Course::setFullScreen(bool fullScreen)
     setView(view);
 }
 
-bool Course::takeKey(QObject *watched, QKeyEvent *key)
+void Course::screenChanged()
 {
-    // Only keys meant for a page of the course: a dialog or a list's popup
-    // keeps its own Esc.
-    const auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || !qobject_cast<const Page *>(widget->window()))
-        return false;
-    const Qt::KeyboardModifiers mods =
-        key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-    const bool control = mods & Qt::ControlModifier;
-    switch (key->key()) {
-    case Qt::Key_F11:
-        if (mods)
-            return false;
-        setFullScreen(!m_view.fullScreen);
-        return true;
-    case Qt::Key_F:
-        if (mods != (Qt::ControlModifier | Qt::ShiftModifier))
-            return false;
-        setFullScreen(!m_view.fullScreen);
-        return true;
-    case Qt::Key_Escape:
-        if (mods || !m_view.fullScreen)
-            return false;
-        setFullScreen(false);
-        return true;
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        if (!control)
-            return false;
-        zoomIn();
-        return true;
-    case Qt::Key_Minus:
-        if (!control)
-            return false;
-        zoomOut();
-        return true;
-    case Qt::Key_0:
-        if (!control)
-            return false;
-        resetZoom();
-        return true;
-    default: return false;
+    Page *top = front();
+    if (!top || !top->isVisible())
+        return;
+    const View view = here();
+    if (!m_view.fullScreen) {
+        // A zoom larger than the new free area steps down to one that fits.
+        const qreal fits = largestZoom(top, view.screen);
+        if (m_view.zoom > fits + 0.01) {
+            View smaller = m_view;
+            smaller.zoom = fits;
+            setView(smaller);
+            return;
+        }
     }
+    // Laid out again for the screen's new size, or kept within its free area.
+    top->present(view);
+    if (m_view.fullScreen)
+        holdFullScreen(top);
+    else
+        m_placed[top] = top->geometry();
+}
+
+void Course::holdFullScreen(Page *page, int tries)
+{
+    // The window manager has its say after the window is mapped; what it
+    // did is looked at a moment later, a few times.
+    QTimer::singleShot(tries ? 200 : 150, page, [this, page, tries] {
+        if (!m_view.fullScreen || front() != page || !page->isVisible() || !page->windowHandle())
+            return;
+        const QRect screen = page->windowHandle()->screen()->geometry();
+        if (page->geometry() == screen)
+            return;
+        if (!page->windowHandle()->isExposed() && tries < 5) {
+            holdFullScreen(page, tries + 1);
+            return;
+        }
+        if (page->frameGeometry() != page->geometry()) {
+            // Framed: the window manager took it for an ordinary window.
+            // Asked again.
+            m_managed = true;
+            page->setWindowState(page->windowState() & ~Qt::WindowFullScreen);
+            page->setWindowState(page->windowState() | Qt::WindowFullScreen);
+        } else if (!m_managed) {
+            // Unframed and not filling the screen: no window manager sizes
+            // full-screen windows here, and the course does it itself.
+            m_sizeItself = true;
+            page->setGeometry(screen);
+        } else {
+            // Unframed where a window manager frames the pages: it filled
+            // the screen as it sees it, which is where the page stays.
+            return;
+        }
+        if (tries < 5)
+            holdFullScreen(page, tries + 1);
+    });
 }
 
 void Course::connectRoutes(int from)

@@ -7,16 +7,20 @@
 #include "pagedef.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPixmap>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <array>
 #include <memory>
 #include <span>
 #include <utility>
+
+class QAction;
 
 namespace Capacitores {
 
@@ -79,11 +83,17 @@ public:
     void settlePictures();
 
     // The size of the course, which every page takes when it is shown: a
-    // zoom in a window, or full screen. The keys F11 and Ctrl+Shift+F (full
-    // screen and back), Esc (out of it), Ctrl++ or Ctrl+= and Ctrl+− (the
-    // next zoom) and Ctrl+0 (100 %) change it from any page.
+    // zoom in a window, or full screen, on the screen of the page in front.
+    // The keys F11 and Ctrl+Shift+F (full screen and back), Esc (out of it),
+    // Ctrl++ or Ctrl+= and Ctrl+− (the next zoom) and Ctrl+0 (100 %) change
+    // it from any page, acting on the page the course last brought to the
+    // front. Where the screen changes, the course follows it.
     const View &view() const { return m_view; }
     static constexpr qreal zooms[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
+    // The zooms as a person reads them: "125, 150, 175, 200, 250, 300 %".
+    static QString zoomSteps();
+    // The actions behind those keys, on every page.
+    const QList<QAction *> &keys() const { return m_keys; }
     void zoomIn();
     void zoomOut();
     void resetZoom();
@@ -104,7 +114,24 @@ Q_SIGNALS:
 private:
     void connectRoutes(int from);
     void setView(const View &view);
-    bool takeKey(QObject *watched, QKeyEvent *key);
+    void makeKeys();
+    void adopt(Page *page);
+    // The view where the page in front is: its screen, and the middle that
+    // pages in a window stand around.
+    View here();
+    // The largest zoom whose window fits the free area of the screen.
+    qreal largestZoom(const Page *page, const QScreen *screen) const;
+    // A screen changed its geometry, came or went.
+    void screenChanged();
+    void watchScreen(QScreen *screen);
+    void follow(Page *page);
+    // The windows beneath the page in front take the course's size.
+    void sizeBeneath();
+    bool movedByStudent(const Page *page) const;
+    static QPoint topMiddle(const QRect &window);
+    // Checks that a full-screen page fills its screen once the window
+    // manager had its say, and mends it where it did not.
+    void holdFullScreen(Page *page, int tries = 0);
     // In full screen only the page in front is seen: those beneath are put
     // out of sight, which spares the memory of their screen-sized windows,
     // and come back as they were when full screen ends or the page in front
@@ -112,7 +139,8 @@ private:
     void coverBeneath(Page *front);
     void uncover();
     void pageClosed(Page *page);
-    // The page in front, or the main page.
+    // The page the course last brought to the front that is still in sight,
+    // or the main page.
     Page *front() const;
 
     Exercise::AnswerBook m_answers;
@@ -127,6 +155,19 @@ private:
     QHash<ScaledPicture, QPixmap> m_scaledPictures;
     QSet<ScaledPicture> m_picturesBeingDrawn; // in the background, now
     View m_view;
+    QList<QAction *> m_keys;
+    QAction *m_leave = nullptr; // Esc, only in full screen
+    // Where the pages in a window stand: the middle of their top edge, one
+    // for all, and the geometry the course last gave each page (a page found
+    // elsewhere was moved by the student, and the others follow it).
+    QPoint m_topMiddle;
+    QHash<const Page *, QRect> m_placed;
+    // No window manager grants full screen here: the course sizes the
+    // window itself.
+    bool m_sizeItself = false;
+    QTimer m_beneath;       // sizes the windows beneath, a moment after a change
+    bool m_managed = false; // a window manager framed a page: it is there
+
     std::vector<Page *> m_order;   // pages in the order they last came to the front
     std::vector<Page *> m_covered; // put out of sight under a full-screen page, lowest first
     std::array<std::unique_ptr<Page>, pageCount> m_pages;

@@ -22,7 +22,7 @@ constexpr const char *help =
     "\n"
     "Keys, on every page:\n"
     "  F11, Ctrl+Shift+F   Full screen and back; Esc leaves it.\n"
-    "  Ctrl++, Ctrl+=      The next zoom of the window: 125, 150, 175, 200, 250, 300 %.\n"
+    "  Ctrl++, Ctrl+=      The next zoom of the window: %1.\n"
     "  Ctrl+-              The zoom before.\n"
     "  Ctrl+0              Back to 100 %.\n";
 
@@ -33,7 +33,9 @@ int main(int argc, char *argv[])
     // Help needs no display: it is answered before the toolkit starts.
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "-h") || !std::strcmp(argv[i], "--help")) {
-            std::fputs(help, stdout);
+            // The zooms as the course has them.
+            std::fputs(qPrintable(QString::fromLatin1(help).arg(Capacitores::Course::zoomSteps())),
+                       stdout);
             return 0;
         }
     }

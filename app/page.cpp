@@ -15,10 +15,13 @@
 #include "truefalsepage.h"
 #include "typedanswerpage.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -100,6 +103,8 @@ void Page::place(QWidget *widget, const Control &row, Font font, Scaling scaling
     const QRect geometry =
         scaling == Scaling::LineWidth ? widget->geometry() : QRect(row.x, row.y, row.w, row.h);
     m_placed.push_back({widget, geometry, font, scaling, row.picture, row.text, row.fill});
+    if (qobject_cast<QAbstractButton *>(widget))
+        widget->installEventFilter(this);
     if (row.fill)
         widget->setGeometry(m_fullScreen ? area() : rect());
 }
@@ -212,7 +217,7 @@ void Page::layOut(qreal scale, QPoint origin, bool fillsScreen)
     laidOut();
 }
 
-void Page::present(const View &view)
+void Page::present(const View &view, bool layOutNow)
 {
     QScreen *screen = view.screen ? view.screen : QGuiApplication::primaryScreen();
     if (!screen)
@@ -221,10 +226,12 @@ void Page::present(const View &view)
                                            : std::pair<qreal, QPoint>(view.zoom, QPoint());
     const bool leaving = m_fullScreen && !view.fullScreen;
     if (!qFuzzyCompare(scale, this->scale()) || origin != m_origin || leaving
-        || view.fullScreen != m_fullScreen) {
-        if (m_built) {
+        || view.fullScreen != m_fullScreen || (m_layoutDue && layOutNow)) {
+        if (m_built && layOutNow) {
             layOut(scale, origin, view.fullScreen);
+            m_layoutDue = false;
         } else {
+            m_layoutDue = m_built;
             Look::setScale(this, scale);
             m_origin = origin;
             m_fullScreen = view.fullScreen;
@@ -235,28 +242,54 @@ void Page::present(const View &view)
         windowHandle()->setScreen(screen);
     }
     if (view.fullScreen) {
+        // The window manager fills the screen the window stands on: a window
+        // not mapped yet is put on its screen first. Where no window manager
+        // grants full screen, that geometry is all the window gets.
+        if (!isVisible() || view.sizeItself)
+            setGeometry(screen->geometry());
         setWindowState(windowState() | Qt::WindowFullScreen);
+        // A window made again after putAway() is a new native window, which
+        // the widget's unchanged state does not reach: it is told before it
+        // is mapped, so that the window manager maps it full screen.
+        if (!(windowHandle()->windowStates() & Qt::WindowFullScreen))
+            windowHandle()->setWindowStates(windowHandle()->windowStates() | Qt::WindowFullScreen);
+        m_positioned = true;
         return;
     }
     if (windowState() & Qt::WindowFullScreen)
         setWindowState(windowState() & ~Qt::WindowFullScreen);
+    if (windowHandle()->windowStates() & Qt::WindowFullScreen)
+        windowHandle()->setWindowStates(windowHandle()->windowStates() & ~Qt::WindowFullScreen);
     const QSize size = designSize(scale);
-    if (size == this->size() && !leaving)
+    if (!view.topMiddle && size == this->size() && !leaving)
         return;
-    // A new size keeps the window where it was, around its centre, within
-    // the free area of its screen.
-    const QPoint middle = geometry().center();
-    resize(size);
-    if (!m_positioned)
+    // Where the course places it, or around the middle of where it was,
+    // within the free area of its screen, the frame included.
+    if (!view.topMiddle && !m_positioned) {
+        resize(size);
         return;
-    const QRect free = screen->availableGeometry();
-    QRect placed(QPoint(), frameGeometry().size().expandedTo(size));
-    placed.moveCenter(middle);
+    }
+    const QMargins frame = isVisible() && frameGeometry() != geometry()
+        ? QMargins(geometry().left() - frameGeometry().left(),
+                   geometry().top() - frameGeometry().top(),
+                   frameGeometry().right() - geometry().right(),
+                   frameGeometry().bottom() - geometry().bottom())
+        : QMargins(4, 23, 4, 4);
+    const QRect free = screen->availableGeometry().marginsRemoved(frame);
+    QRect placed(QPoint(), size);
+    if (view.topMiddle)
+        placed.moveTopLeft(*view.topMiddle - QPoint(size.width() / 2, 0));
+    else
+        placed.moveCenter(geometry().center());
+    // A window already there stays, wherever the student put it.
+    if (placed == geometry() && m_positioned)
+        return;
     placed.moveLeft(std::clamp(placed.left(), free.left(),
-                               std::max(free.left(), free.right() - placed.width())));
+                               std::max(free.left(), free.right() + 1 - placed.width())));
     placed.moveTop(std::clamp(placed.top(), free.top(),
-                              std::max(free.top(), free.bottom() - placed.height())));
-    move(placed.topLeft());
+                              std::max(free.top(), free.bottom() + 1 - placed.height())));
+    setGeometry(placed);
+    m_positioned = true;
 }
 
 void Page::putAway()
@@ -308,8 +341,32 @@ void Page::closeEvent(QCloseEvent *event)
     Q_EMIT closed();
 }
 
+bool Page::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter presses the button that has the focus, as Space does. Only a
+    // key the button itself receives: Enter in a field may move the focus
+    // to a button on its way, which must not take the same key.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && !(key->modifiers() & ~Qt::KeypadModifier) && button->isEnabled()) {
+            button->animateClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void Page::resizeEvent(QResizeEvent *event)
 {
+    // A full-screen window that the window manager gave a screen's new size
+    // (a projector switching its resolution) is laid out for that size.
+    if (m_fullScreen && m_built && !m_layoutDue && isVisible()) {
+        const auto [scale, origin] = fitTo(event->size());
+        if (!qFuzzyCompare(scale, this->scale()) || origin != m_origin)
+            layOut(scale, origin, true);
+    }
     // Panels that fill the page follow its window, or its design's area in a
     // full screen.
     for (const ControlPlacement &placed : m_placed)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,13 @@ struct View {
     qreal zoom = 1; // in a window: 1 (100 %), 1.25 … 3
     bool fullScreen = false;
     QScreen *screen = nullptr; // where; the primary screen when null
+    // In a window: where the middle of the window's top edge stands on the
+    // screen, so that pages of every height share one top-left corner; the
+    // window keeps its place, around its middle, where unset.
+    std::optional<QPoint> topMiddle;
+    // Full screen where no window manager grants it: the window takes the
+    // screen's geometry itself.
+    bool sizeItself = false;
 };
 
 class Page : public QWidget
@@ -70,7 +78,11 @@ public:
 
     // Lays the page out as the view says and puts its window in that state:
     // at the zoom, or full screen. A page already so is left as it is.
-    void present(const View &view);
+    // A full-screen state is set before the window is mapped, on the screen
+    // it is to fill. With `layOutNow` false only the window takes the view:
+    // the page is laid out the next time it is presented (for pages beneath
+    // the one in front, out of sight until then).
+    void present(const View &view, bool layOutNow = true);
     // Out of sight, the window and what it was drawn into let go; showing
     // the page makes them again.
     void putAway();
@@ -108,6 +120,7 @@ protected:
 
     void setVisible(bool visible) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -139,6 +152,7 @@ private:
     QPoint m_origin;
     bool m_fullScreen = false;
     bool m_positioned = false;
+    bool m_layoutDue = false; // presented without its layout, which follows when next presented
     bool m_built = false;
 };
 

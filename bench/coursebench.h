@@ -34,16 +34,16 @@ inline const std::vector<int> &walk()
     return order;
 }
 
-// Runs the event loop until `done` holds (three seconds at most) and nothing
-// is left to do. It sleeps between events rather than spinning: on a small
-// machine a spinning loop would take the processor from the display server
-// and the window manager it is waiting for.
+// Runs the event loop until `done` holds (three seconds, or the patience
+// given, at most) and nothing is left to do. It sleeps between events rather than spinning: on a
+// small machine a spinning loop would take the processor from the display server and the window
+// manager it is waiting for.
 template<class Done>
-void settle(Done done)
+void settle(Done done, int patienceMs = 3000)
 {
     QTimer deadline;
     deadline.setSingleShot(true);
-    deadline.start(3000);
+    deadline.start(patienceMs);
     while (!done() && deadline.isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();

@@ -86,6 +86,73 @@ void BM_EmptyWindowFullScreen(benchmark::State &state)
 }
 BENCHMARK(BM_EmptyWindowFullScreen)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The four changes of the course's size, each from the state it starts
+// from, until the page in front is drawn at its new size: with only the main
+// page open, and with the whole course open (every page visited, left open
+// beneath the one in front). The whole course must cost little more: the
+// pages beneath are laid out when next in front, not at the change.
+enum Change { GoFullScreen, LeaveFullScreen, ZoomIn, ZoomReset };
+
+void BM_SizeChange(benchmark::State &state)
+{
+    const auto change = Change(state.range(0));
+    const bool whole = state.range(1);
+    Course course;
+    showAndSettle(course, 1);
+    course.buildAll();
+    int last = 1;
+    if (whole) {
+        for (int n : walk())
+            showAndSettle(course, last = n);
+    }
+    Page *page = course.buildPage(last);
+    const auto windowAt = [page](qreal zoom) {
+        return [page, zoom] {
+            return !page->isFullScreen() && page->size() == page->designSize(zoom);
+        };
+    };
+    const auto full = [page] { return page->size() == screenSize(); };
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The state the change starts from.
+        course.setFullScreen(change == LeaveFullScreen);
+        course.resetZoom();
+        if (change == ZoomReset)
+            course.zoomIn();
+        if (change == LeaveFullScreen)
+            settle(full);
+        else
+            settle(windowAt(change == ZoomReset ? 1.25 : 1));
+        settle([] { return false; }, 50);
+        state.ResumeTiming();
+        switch (change) {
+        case GoFullScreen:
+            course.setFullScreen(true);
+            settle(full);
+            break;
+        case LeaveFullScreen:
+            course.setFullScreen(false);
+            settle(windowAt(1));
+            break;
+        case ZoomIn:
+            course.zoomIn();
+            settle(windowAt(1.25));
+            break;
+        case ZoomReset:
+            course.resetZoom();
+            settle(windowAt(1));
+            break;
+        }
+        page->repaint();
+    }
+    state.counters["pages_open"] = whole ? double(walk().size()) : 1;
+}
+BENCHMARK(BM_SizeChange)
+    ->ArgNames({"change", "whole"})
+    ->ArgsProduct({{GoFullScreen, LeaveFullScreen, ZoomIn, ZoomReset}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
 // Between pages seen before, full screen.
 void BM_FullScreenSwitch(benchmark::State &state)
 {

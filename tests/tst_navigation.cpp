@@ -36,6 +36,8 @@ private Q_SLOTS:
     void showingFrontPageChangesNothing();
     void firstFocus_data();
     void firstFocus();
+    void enterPresses_data();
+    void enterPresses();
     void onlyMainPageAtStart();
     void resizeMovesNoControl();
 };
@@ -273,6 +275,47 @@ void NavigationTest::firstFocus()
     if (caption.isEmpty())
         return;
     QCOMPARE(qobject_cast<QAbstractButton *>(focus)->text(), caption);
+}
+
+void NavigationTest::enterPresses_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("shows"); // 0: the page stays in front
+    // clang-format off
+    QTest::newRow("SEGUE") << 3 << "BitBtn1" << 4;
+    QTest::newRow("Teoria on the main page") << 1 << "BitBtn2" << 3;
+    QTest::newRow("INÍCIO of a question") << 19 << "BitBtn2" << 1;
+    // A question is judged by CONFIRA only: Enter in its field is no answer.
+    QTest::newRow("the answer field of a question") << 29 << "Edit1" << 0;
+    // clang-format on
+}
+
+void NavigationTest::enterPresses()
+{
+    // Enter on the control that has the focus, as a keyboard user presses it.
+    QFETCH(int, page);
+    QFETCH(QString, control);
+    QFETCH(int, shows);
+    Course course;
+    course.show(page);
+    Page *from = course.buildPage(page);
+    QVERIFY(QTest::qWaitForWindowActive(from));
+    QWidget *widget = from->control(control.toLatin1().constData());
+    QVERIFY(widget);
+    widget->setFocus();
+    if (auto *field = qobject_cast<QLineEdit *>(widget))
+        QTest::keyClicks(field, QStringLiteral("540,5uC"));
+    QTest::keyClick(widget, Qt::Key_Return);
+    if (shows) {
+        QTRY_VERIFY(course.buildPage(shows)->isVisible());
+        QTRY_VERIFY(course.buildPage(shows)->isActiveWindow());
+        return;
+    }
+    QTest::qWait(300);
+    QVERIFY(from->isActiveWindow());
+    QVERIFY(widget->isEnabled());
+    QCOMPARE(course.answers().rightCount(), 0);
 }
 
 void NavigationTest::onlyMainPageAtStart()

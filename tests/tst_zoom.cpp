@@ -65,6 +65,7 @@ private Q_SLOTS:
     void backTo100IsThePageAsItWas();
     void keysTypedInAFieldStillSize();
     void aDialogKeepsItsEsc();
+    void aKeyRightAfterAClickActsOnTheNewPage();
 
 private:
     Page *page(int number) const { return m_course->buildPage(number); }
@@ -147,12 +148,16 @@ void ZoomTest::nextPageTakesTheSize()
     QTest::mouseClick(page(3)->control<QAbstractButton>("BitBtn1"), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(page(4)));
     QCOMPARE(page(4)->scale(), 1.25);
-    // Back to 100 % from this page: the one beneath follows, and so does
+    // Back to 100 % from this page: the window beneath follows a moment
+    // later, its page laid out when it comes to the front again, and so does
     // the next one shown.
     press({Qt::Key_0, Qt::ControlModifier});
     QCOMPARE(page(4)->scale(), 1.0);
+    QTRY_COMPARE(page(3)->size(), page(3)->designSize(1.0));
+    QTest::mouseClick(page(4)->control<QAbstractButton>("BitBtn2"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(page(3)));
     QCOMPARE(page(3)->scale(), 1.0);
-    QTest::mouseClick(page(4)->control<QAbstractButton>("BitBtn3"), Qt::LeftButton);
+    QTest::mouseClick(page(3)->control<QAbstractButton>("BitBtn2"), Qt::LeftButton);
     QCOMPARE(page(1)->scale(), 1.0);
     QCOMPARE(page(1)->size(), page(1)->designSize(1.0));
 }
@@ -184,8 +189,9 @@ void ZoomTest::fullScreenFillsTheScreen()
 
 void ZoomTest::pagesBeneathComeBack()
 {
-    // Full screen shows the page in front only; those beneath come back as
-    // they were when full screen ends, or when the page in front is closed.
+    // Full screen shows the page in front only; those beneath that filled
+    // the screen let go of their windows and come back as they were when
+    // full screen ends, or when the page in front is closed.
     press({Qt::Key_F11});
     QTest::mouseClick(page(1)->control<QAbstractButton>("BitBtn2"), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(page(3)));
@@ -198,8 +204,11 @@ void ZoomTest::pagesBeneathComeBack()
     QTRY_VERIFY(page(4)->isActiveWindow());
     QCOMPARE(page(3)->scale(), 1.0);
 
+    // Pages beneath in a window stay so, out of sight beneath the page in
+    // front, and take the full screen when it closes.
     press({Qt::Key_F11});
-    QVERIFY(!page(3)->isVisible());
+    QVERIFY(!page(3)->isFullScreen());
+    QCOMPARE(page(3)->size(), page(3)->designSize(1.0));
     page(4)->close();
     QTRY_VERIFY(page(3)->isVisible());
     QTRY_VERIFY(page(3)->isActiveWindow());
@@ -254,6 +263,18 @@ void ZoomTest::aDialogKeepsItsEsc()
     QTest::keyClick(dialog, Qt::Key_Escape);
     QTRY_VERIFY(!page(39)->findChild<ResultSheetDialog *>());
     QVERIFY(m_course->view().fullScreen);
+}
+
+void ZoomTest::aKeyRightAfterAClickActsOnTheNewPage()
+{
+    // F11 before the page just opened has taken the focus: the new page goes
+    // full screen, not the one clicked.
+    QTest::mouseClick(page(1)->control<QAbstractButton>("BitBtn2"), Qt::LeftButton);
+    QTest::keyClick(page(1), Qt::Key_F11);
+    QVERIFY(m_course->view().fullScreen);
+    QTRY_VERIFY(page(3)->isFullScreen());
+    QVERIFY(page(3)->isVisible());
+    QVERIFY(!page(1)->isFullScreen());
 }
 
 QTEST_MAIN(ZoomTest)

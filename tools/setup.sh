@@ -12,11 +12,14 @@ capacitores_packages=(
     fonts-liberation2 qt6-translations-l10n
 )
 # What the test suite uses besides: a private display with a window manager
-# and a session bus, the accessibility stack the end-to-end tests read the
+# and a session bus, the windows' states read with xprop, an X server with
+# monitors set through RandR (the dummy video driver, xrandr) for a projector
+# as a second screen, the accessibility stack the end-to-end tests read the
 # program through, the validators and readers of the installed files, the
 # handout and the package, the artwork tooling, and clang for the fuzzers.
 capacitores_test_packages=(
-    xvfb openbox dbus-x11 xdotool wmctrl imagemagick
+    xvfb openbox dbus-x11 xdotool wmctrl x11-utils x11-xserver-utils xserver-xorg-video-dummy
+    imagemagick
     desktop-file-utils appstream dpkg-dev file poppler-utils
     python3 python3-pyatspi at-spi2-core librsvg2-bin
     clang libclang-rt-14-dev clang-format-14 reuse lintian

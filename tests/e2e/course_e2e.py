@@ -7,7 +7,8 @@ shows is read back through the accessibility bus.
     course_e2e.py SCENARIO PROGRAM SOURCE_DIR
 
 Scenarios: navigation, sair, exercises-right, exercises-mixed, practice,
-result-sheet, full-screen, plate-drag.
+result-sheet, full-screen, full-screen-walks, plate-drag, two-monitors,
+no-window-manager. The last two start an X server of their own.
 Exit status 0 passed, 1 failed (a screenshot is left behind), 77 skipped.
 """
 
@@ -191,8 +192,12 @@ def parse_navigation_table(source_dir):
 class Course:
     """The running program, seen from outside."""
 
-    def __init__(self, program, scenario, home=None):
+    def __init__(self, program, scenario, home=None, managed=True, args=()):
         self.scenario = scenario
+        # Without a window manager no window is "active": the one with the
+        # keyboard focus is in front.
+        self.managed = managed
+        self.front_query = "getactivewindow" if managed else "getwindowfocus"
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.pop("QT_QPA_PLATFORM", None)
         if home is not None:
@@ -201,7 +206,7 @@ class Course:
             for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
                 env.pop(name, None)
         self.log = tempfile.NamedTemporaryFile(prefix="capacitores-e2e-", suffix=".log", delete=False)
-        self.proc = subprocess.Popen([program], env=env, stdout=self.log, stderr=subprocess.STDOUT,
+        self.proc = subprocess.Popen([program, *args], env=env, stdout=self.log, stderr=subprocess.STDOUT,
                                      cwd="/")
         self.app = wait_for(self._find_app, "the program on the accessibility bus")
         self.xids = {}     # page number -> X window
@@ -301,13 +306,18 @@ class Course:
             return None
         if not self.marker_ok(page, frame):
             return None
-        xid = x("getactivewindow")
+        xid = x(self.front_query)
         if page in self.xids and xid != self.xids[page] and not self.windows_renewed:
+            return None
+        # The window manager's front window may still be the page left (or
+        # one let go of meanwhile).
+        name = subprocess.run(["xdotool", "getwindowname", xid], capture_output=True, text=True)
+        if name.returncode != 0 or name.stdout.rstrip("\n") != CAPTIONS[page]:
             return None
         return frame
 
     def _arrived(self, page, frame):
-        xid = x("getactivewindow")
+        xid = x(self.front_query)
         title = x("getwindowname", xid)
         check(title == CAPTIONS[page], f"Form{page}'s title bar says \"{title}\", not \"{CAPTIONS[page]}\"")
         for other, known in list(self.xids.items()):
@@ -839,6 +849,289 @@ def plate_drag(course, source_dir):
     check(course.ended() == 0, "closing the main page did not end the program with status 0")
 
 
+def net_wm_state(xid):
+    """The window's states as the window manager set them."""
+    out = subprocess.run(["xprop", "-id", xid, "_NET_WM_STATE"], capture_output=True,
+                         text=True).stdout
+    return set(re.findall(r"_NET_WM_STATE_\w+", out))
+
+
+def window_geometry(xid):
+    """Where an X window stands on the screen and its size: (x, y, w, h)."""
+    out = x("getwindowgeometry", xid)
+    px, py = re.search(r"Position: (-?\d+),(-?\d+)", out).groups()
+    w, h = re.search(r"Geometry: (\d+)x(\d+)", out).groups()
+    return int(px), int(py), int(w), int(h)
+
+
+def extents(acc):
+    ext = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return ext.x, ext.y, ext.width, ext.height
+
+
+def inside(rect, outer):
+    return (rect[0] >= outer[0] and rect[1] >= outer[1]
+            and rect[0] + rect[2] <= outer[0] + outer[2] and rect[1] + rect[3] <= outer[1] + outer[3])
+
+
+def controls_inside(course, page, area):
+    """Every button of the page within the area the window fills."""
+    buttons = [d for d in descendants(course.frames[page])
+               if d.getRoleName() == "push button" and showing(d)]
+    check(buttons, f"Form{page} shows no buttons")
+    for button in buttons:
+        check(inside(extents(button), area),
+              f"\"{button.name}\" on Form{page} is at {extents(button)}, outside {area}")
+
+
+def filling(course, page, area, what):
+    """The page in front, full screen over the area, as the window manager
+    put it (or, without one, as the course placed it itself)."""
+    def done():
+        xid = course.xids[page]
+        return window_geometry(xid) == area and (
+            not course.managed or "_NET_WM_STATE_FULLSCREEN" in net_wm_state(xid))
+    wait_for(done, f"Form{page} to fill {what} {area}: it stands at "
+             f"{window_geometry(course.xids[page])} with {sorted(net_wm_state(course.xids[page]))}")
+
+
+# Thirty pages by their buttons: the exercises from the main page to the
+# result, then the theory.
+WALK = [(1, "Exercícios", 40), (40, "INICIAR", 19),
+        *[(n, "SEGUE", n + 1) for n in range(19, 39)],
+        (39, "INÍCIO", 1), (1, "Teoria", 3), *[(n, "SEGUE", n + 1) for n in range(3, 9)],
+        (9, "INÍCIO", 1)]
+
+
+def full_screen_walks(course, source_dir):
+    """Three walks through thirty pages in full screen, each page full
+    screen on arrival; Esc leaves every page at one place with the same page
+    in front; four zooms and back leave it where it was; Enter on a focused
+    "SEGUE" shows the next page."""
+    screen = tuple(int(n) for n in x("getdisplaygeometry").split())
+    check(screen == (1920, 1080), f"the test display is {screen}, not 1920 x 1080")
+    area = (0, 0) + screen
+    x("key", "F11")
+    course.windows_renewed = True
+    filling(course, 1, area, "the screen")
+    for walk in range(3):
+        for frm, caption, to in WALK:
+            course.press(frm, caption, to)
+            filling(course, to, area, "the screen")
+    print(f"walked {3 * len(WALK)} pages by their buttons, every one full screen")
+
+    course.press(1, "Teoria", 3)
+    course.press(3, "SEGUE", 4)
+    x("key", "Escape")
+
+    # One top-left corner and one width for all (Form28 is a pixel shorter
+    # than the others by its design), once every page is back.
+    seen = len({page for frm, _, to in WALK for page in (frm, to)})
+
+    def one_place():
+        windows = visible_windows(course.proc.pid)
+        places = {window_geometry(w)[:3] for w in windows}
+        return places if len(windows) == seen and len(places) == 1 else None
+    try:
+        wait_for(one_place, "every page out of full screen at one place")
+    except Failure as failure:
+        places = sorted((window_geometry(w), x("getwindowname", w))
+                        for w in visible_windows(course.proc.pid))
+        raise Failure(f"{failure}: they stand at {places}") from None
+    check(x("getactivewindow") == course.xids[4], "Form4 is not in front after Esc")
+    place = window_geometry(course.xids[4])
+    check(place[2:] == (632, 453), f"Form4 is {place[2:]} after Esc, not 632 x 453")
+    print(f"after Esc {len(visible_windows(course.proc.pid))} pages stand at {place}, Form4 in front")
+
+    for _ in range(4):
+        x("key", "ctrl+plus")
+    wait_for(lambda: window_geometry(course.xids[4])[2] > 632, "Form4 to zoom")
+    x("key", "ctrl+0")
+    wait_for(lambda: window_geometry(course.xids[4]) == place,
+             f"Form4 back at {place} after four zooms and Ctrl+0, "
+             f"it stands at {window_geometry(course.xids[4])}")
+    print("four zooms and Ctrl+0 left the page where it was")
+
+    segue = course.find(4, "SEGUE", "push button")
+    check(segue.queryComponent().grabFocus(), "\"SEGUE\" on Form4 did not take the focus")
+    wait_for(lambda: states(segue).contains(pyatspi.STATE_FOCUSED), "\"SEGUE\" to take the focus")
+    x("key", "Return")
+    frame = wait_for(lambda: course._front_is(5), "Form5 after Enter on \"SEGUE\"")
+    course._arrived(5, frame)
+    print("Enter on a focused \"SEGUE\" showed the next page")
+    course.press(5, "INÍCIO", 1)
+    course.close_box(1)
+    check(course.ended() == 0, "closing the main page did not end the program with status 0")
+
+
+class Display:
+    """An X server of the scenario's own: Xvfb, or a server with the dummy
+    video driver where monitors are set with RandR."""
+
+    def __init__(self, args, what):
+        read, write = os.pipe()
+        self.proc = subprocess.Popen(args + ["-displayfd", str(write)], pass_fds=(write,),
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        number = b""
+        end = time.monotonic() + PATIENCE
+        while not number.endswith(b"\n") and time.monotonic() < end:
+            chunk = os.read(read, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(read)
+        if not number.strip():
+            self.stop()
+            raise Failure(f"{what} did not start")
+        self.name = ":" + number.decode().strip()
+        self.wm = None
+
+    def window_manager(self):
+        self.wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True).returncode == 0,
+                 "the window manager")
+
+    def stop(self):
+        for proc in (self.wm, self.proc):
+            if proc is not None and proc.poll() is None:
+                proc.terminate()
+                proc.wait()
+
+
+DUMMY_CONFIG = """
+Section "Device"
+    Identifier "card"
+    Driver "dummy"
+    VideoRam 256000
+EndSection
+Section "Monitor"
+    Identifier "monitor"
+    HorizSync 5.0 - 1000.0
+    VertRefresh 5.0 - 200.0
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "card"
+    Monitor "monitor"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Virtual 3200 1080
+    EndSubSection
+EndSection
+"""
+
+
+def xrandr(*args):
+    subprocess.run(["xrandr", *args], check=True, capture_output=True)
+
+
+def two_monitors(program, scratch):
+    """A laptop's screen and a projector as a second monitor: the course
+    moved to the projector and put full screen shows every page there, laid
+    out for its size; Esc leaves them there; the projector redefined smaller
+    during full screen: the page follows it, every button inside."""
+    config = os.path.join(scratch, "dummy.conf")
+    with open(config, "w", encoding="utf-8") as f:
+        f.write(DUMMY_CONFIG)
+    display = Display(["Xorg", "-config", config, "-noreset", "-nolisten", "tcp",
+                       "-logfile", os.path.join(scratch, "xorg.log")], "the X server (Xorg, dummy)")
+    os.environ["DISPLAY"] = display.name
+    course = None
+    try:
+        # One output over both monitors, so that the pointer reaches either.
+        xrandr("--newmode", "3200x1080", "300", "3200", "3250", "3300", "3400",
+               "1080", "1083", "1088", "1100")
+        xrandr("--addmode", "DUMMY0", "3200x1080")
+        xrandr("--output", "DUMMY0", "--mode", "3200x1080", "--pos", "0x0")
+        xrandr("--setmonitor", "LAPTOP", "1920/508x1080/286+0+0", "DUMMY0")
+        xrandr("--setmonitor", "PROJECTOR", "1280/338x1024/271+1920+0", "none")
+        display.window_manager()
+        projector = (1920, 0, 1280, 1024)
+        course = Course(program, "two-monitors")
+        x("windowmove", course.xids[1], "2200", "200")
+        wait_for(lambda: inside(window_geometry(course.xids[1]), projector),
+                 "the main page to stand on the projector")
+        x("key", "F11")
+        course.windows_renewed = True
+        filling(course, 1, projector, "the projector")
+        for frm, caption, to in [(1, "Teoria", 3), (3, "SEGUE", 4), (4, "RETORNA", 3)]:
+            course.press(frm, caption, to)
+            filling(course, to, projector, "the projector")
+            controls_inside(course, to, projector)
+        print("full screen on the projector: every page shown there, laid out for its size")
+        x("key", "Escape")
+        wait_for(lambda: len(visible_windows(course.proc.pid)) == 3
+                 and all(inside(window_geometry(w), projector)
+                         for w in visible_windows(course.proc.pid)),
+                 "every page to stay on the projector after Esc")
+        print("Esc left every page on the projector")
+        x("key", "F11")
+        filling(course, 3, projector, "the projector")
+        # Redefined at once, as a projector switching to 1024 x 768.
+        xrandr("--delmonitor", "PROJECTOR", "--setmonitor", "PROJECTOR", "1024/271x768/203+1920+0",
+               "none")
+        smaller = (1920, 0, 1024, 768)
+        filling(course, 3, smaller, "the projector at 1024 x 768")
+        wait_for(lambda: all(inside(extents(d), smaller) for d in descendants(course.frames[3])
+                             if d.getRoleName() == "push button" and showing(d)),
+                 "every button of Form3 inside the projector's new size")
+        controls_inside(course, 3, smaller)
+        print("the projector redefined at 1024 x 768: the page followed it, every button inside")
+        course.press(3, "INÍCIO", 1)
+        course.close_box(1)
+        check(course.ended() == 0, "closing the main page did not end the program with status 0")
+    except Exception:
+        if course is not None:
+            print(f"screenshot: {course.screenshot()}")
+        raise
+    finally:
+        if course is not None:
+            course.stop()
+        display.stop()
+
+
+def no_window_manager(program, scratch):
+    """A kiosk session without a window manager: F11 and --fullscreen fill
+    the screen all the same, the main page's buttons all in sight."""
+    display = Display(["Xvfb", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"],
+                      "the X server (Xvfb)")
+    os.environ["DISPLAY"] = display.name
+    course = None
+    try:
+        screen = (0, 0, 1920, 1080)
+        course = Course(program, "no-window-manager", managed=False)
+        course.windows_renewed = True
+        x("key", "F11")
+        filling(course, 1, screen, "the screen")
+        for caption in ("Laboratório", "Prática", "Sair"):
+            button = course.find(1, caption, "push button")
+            check(button is not None and inside(extents(button), screen),
+                  f"\"{caption}\" is not in sight in full screen")
+        controls_inside(course, 1, screen)
+        course.press(1, "Teoria", 3)
+        filling(course, 3, screen, "the screen")
+        controls_inside(course, 3, screen)
+        x("key", "Escape")
+        wait_for(lambda: window_geometry(course.xids[3])[2:] == (632, 453),
+                 "Form3 back at 632 x 453 after Esc")
+        print("without a window manager F11 filled the screen and Esc gave the window back")
+        course.stop()
+        course = Course(program, "no-window-manager", managed=False, args=["--fullscreen"])
+        filling(course, 1, screen, "the screen from --fullscreen")
+        controls_inside(course, 1, screen)
+        print("--fullscreen filled the screen, every button of the main page in sight")
+    except Exception:
+        if course is not None:
+            print(f"screenshot: {course.screenshot()}")
+        raise
+    finally:
+        if course is not None:
+            course.stop()
+        display.stop()
+
+
 SCENARIOS = {
     "navigation": navigation,
     "sair": sair,
@@ -848,11 +1141,36 @@ SCENARIOS = {
     "result-sheet": result_sheet,
     "full-screen": full_screen,
     "plate-drag": plate_drag,
+    "full-screen-walks": full_screen_walks,
+}
+# Scenarios on an X server of their own: (what they need, how they run).
+OWN_DISPLAY = {
+    "two-monitors": (["Xorg", "xrandr", "openbox"], two_monitors),
+    "no-window-manager": (["Xvfb"], no_window_manager),
 }
 
 
 def main():
     scenario, program, source_dir = sys.argv[1:4]
+    if scenario in OWN_DISPLAY:
+        tools, run = OWN_DISPLAY[scenario]
+        missing = [t for t in tools if not shutil.which(t)]
+        if missing or (scenario == "two-monitors"
+                       and not os.path.exists("/usr/lib/xorg/modules/drivers/dummy_drv.so")):
+            print("skipped: not installed: " + (", ".join(missing) or
+                  "the dummy video driver (Debian: xserver-xorg-video-dummy)"))
+            return SKIP
+        scratch = tempfile.mkdtemp(prefix=f"capacitores-e2e-{scenario}-")
+        try:
+            run(program, scratch)
+            return 0
+        except Exception as failure:
+            if not isinstance(failure, Failure):
+                traceback.print_exc()
+            print(f"FAILED ({scenario}): {failure}")
+            return 1
+        finally:
+            shutil.rmtree(scratch, ignore_errors=True)
     course = None
     home = None
     outcome = 1
