@@ -902,7 +902,7 @@ void LabPagesTest::platesKeepInsideAtEveryScale()
     auto *drawing = page->control<PlatesDrawing>("Drawing1");
     const QSize size = drawing->size();
     drawing->resize(size * scale);
-    drawing->setScale(scale);
+    Look::setScale(page, scale); // the drawing reads the scale of its page
     QCOMPARE(drawing->room(), QRectF(4, 4, size.width() - 8, size.height() - 8));
     int breakdowns = 0;
     for (int material : {0, 5}) {
