@@ -32,6 +32,11 @@ void ReadOut::setVisible(bool visible) const
     m_label->setVisible(visible);
 }
 
+void ReadOut::describe(const QString &description) const
+{
+    m_label->setAccessibleDescription(description);
+}
+
 ReadOut LabPage::readOutOf(const char *instrument) const
 {
     for (const Control &row : definition().page.controls) {

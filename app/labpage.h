@@ -25,6 +25,8 @@ public:
     // where the table says "Soma das tensões:").
     void show(const QString &value, const QString &quantity) const;
     void setVisible(bool visible) const;
+    // What a screen reader adds after the value: what the quantity means.
+    void describe(const QString &description) const;
 
 private:
     QLabel *m_label = nullptr;
