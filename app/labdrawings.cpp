@@ -528,11 +528,51 @@ void RcPlot::paintFigure(QPainter &p, const QRectF &room) const
 {
     const Frame f = frameIn(room);
     p.setFont(drawingFont(10, true));
-    paintTimeAxis(p, f);
-    paintVoltsAxis(p, f);
-    paintAmpsAxis(p, f);
+    paintAxes(p, f);
     paintTrace(p, f);
     paintOneTauMark(p, f);
+}
+
+void RcPlot::paintAxes(QPainter &p, const Frame &f) const
+{
+    // In device pixels: the page's scale times the screen's pixel ratio.
+    const qreal ratio = p.deviceTransform().m11() / scale();
+    // The room's white ground comes with them: an opaque image is copied,
+    // not blended, which at twice the pixels is most of a frame's work.
+    const QRectF room = f.room;
+    const AxesKey key{.pixels = (room.size() * scale() * ratio).toSize(),
+                      .ratio = ratio,
+                      .scale = scale(),
+                      .fromTau = f.fromTau,
+                      .voltsTop = f.volts.top,
+                      .voltsStep = f.volts.step,
+                      .ampsTop = f.amps.top,
+                      .ampsStep = f.amps.step,
+                      .ampsUnit = f.ampsUnit,
+                      .battery = m_scene.battery,
+                      .caption = !m_scene.trace.empty() && dischargesToE(m_scene.trace.back())};
+    if (m_axes.isNull() || !(key == m_axesKey)) {
+        m_axes = QImage(key.pixels, QImage::Format_RGB32);
+        m_axes.setDevicePixelRatio(ratio);
+        m_axes.fill(Qt::white);
+        QPainter axes(&m_axes);
+        axes.scale(scale(), scale());
+        axes.translate(-room.topLeft());
+        axes.setRenderHint(QPainter::Antialiasing);
+        axes.setFont(p.font());
+        const qsizetype first = textBoxes().size();
+        paintTimeAxis(axes, f);
+        paintVoltsAxis(axes, f);
+        paintAmpsAxis(axes, f);
+        m_axesTexts = textBoxes().mid(first);
+        m_axesKey = key;
+    } else {
+        keepTextBoxes(m_axesTexts);
+    }
+    p.save();
+    p.setWorldTransform(QTransform());
+    p.drawImage(room.topLeft() * scale(), m_axes);
+    p.restore();
 }
 
 void RcPlot::paintTimeAxis(QPainter &p, const Frame &f) const
@@ -658,8 +698,7 @@ void RcPlot::paintOneTauMark(QPainter &p, const Frame &f) const
     };
     // The first of the places that covers no text nor the ends of the
     // curves, kept inside the plot.
-    const auto place = [&](const QList<QPointF> &corners, QSizeF size, int flags,
-                           const QString &text) {
+    const auto choose = [&](const QList<QPointF> &corners, QSizeF size) {
         QRectF chosen;
         for (const QPointF &corner : corners) {
             QRectF box(corner, size);
@@ -672,15 +711,17 @@ void RcPlot::paintOneTauMark(QPainter &p, const Frame &f) const
                 break;
             }
         }
-        write(p, chosen, flags, text);
+        return chosen;
     };
 
     const qreal e = f.voltsY(m_scene.battery);
     p.setPen(voltsColour);
     const QSizeF eSize(12, 12);
-    place({QPointF(plot.right() - 14, e - 13), QPointF(plot.right() - 14, e + 1),
-           QPointF(plot.left() + 2, e - 13), QPointF(plot.left() + 2, e + 1)},
-          eSize, Qt::AlignCenter, QStringLiteral("E"));
+    write(p,
+          choose({QPointF(plot.right() - 14, e - 13), QPointF(plot.right() - 14, e + 1),
+                  QPointF(plot.left() + 2, e - 13), QPointF(plot.left() + 2, e + 1)},
+                 eSize),
+          Qt::AlignCenter, QStringLiteral("E"));
 
     if (m_scene.trace.empty())
         return;
@@ -701,11 +742,33 @@ void RcPlot::paintOneTauMark(QPainter &p, const Frame &f) const
         QStringLiteral("1 τ: 63 % da variação (%1)\nde %2 a %3")
             .arg(formatLab(*mark, QStringLiteral("V")), formatLab(last.v0, QStringLiteral("V")),
                  formatLab(last.target, QStringLiteral("V")));
-    p.setFont(drawingFont(9, true));
-    p.setPen(voltsColour.darker(130));
-    // Measured as the painter will set it, at the drawing's scale (and with
-    // a pen: without one it measures nothing).
-    const QSizeF size = p.boundingRect(QRectF(0, 0, 400, 60), Qt::AlignLeft, lines).size();
+    // The label stays the same while the curve runs on: it is set once into
+    // an image at the drawing's scale and the screen's pixels, and moved.
+    const qreal ratio = p.deviceTransform().m11() / scale();
+    if (lines != m_markText || ratio != m_markRatio || scale() != m_markScale) {
+        QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+        probe.setDevicePixelRatio(ratio);
+        QPainter measure(&probe);
+        measure.scale(scale(), scale());
+        measure.setFont(drawingFont(9, true));
+        // With a pen: without one the painter measures nothing.
+        measure.setPen(voltsColour.darker(130));
+        m_markSize = measure.boundingRect(QRectF(0, 0, 400, 60), Qt::AlignLeft, lines).size();
+        measure.end();
+        m_markImage = QImage((m_markSize * scale() * ratio).toSize() + QSize(1, 1),
+                             QImage::Format_ARGB32_Premultiplied);
+        m_markImage.setDevicePixelRatio(scale() * ratio);
+        m_markImage.fill(Qt::transparent);
+        QPainter label(&m_markImage);
+        label.setRenderHint(QPainter::Antialiasing);
+        label.setFont(drawingFont(9, true));
+        label.setPen(voltsColour.darker(130));
+        label.drawText(QRectF(QPointF(), m_markSize), Qt::AlignLeft, lines);
+        m_markText = lines;
+        m_markRatio = ratio;
+        m_markScale = scale();
+    }
+    const QSizeF size = m_markSize;
     const qreal w = size.width(), h = size.height();
     // Beside the point, on the side away from where the curve goes on.
     const bool rising = *mark > last.v0;
@@ -716,7 +779,9 @@ void RcPlot::paintOneTauMark(QPainter &p, const Frame &f) const
     // of the plot down, beside the point or against the right edge.
     for (qreal y = plot.top() + 1; y + h < plot.bottom(); y += 4)
         corners << QPointF(below.x(), y) << QPointF(plot.right() - 2 - w, y);
-    place(corners, size, Qt::AlignLeft, lines);
+    const QRectF chosen = choose(corners, size);
+    p.drawImage(chosen.topLeft(), m_markImage);
+    keepTextBoxes({chosen});
 }
 
 // --- Association -----------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "physics/rc.h"
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 
 #include <array>
@@ -47,6 +48,9 @@ protected:
     // the text itself took.
     void write(QPainter &painter, const QRectF &box, int flags, const QString &text) const;
     void describe(const QString &description);
+    // Texts painted earlier and drawn again from an image: their boxes count
+    // as this paint's.
+    void keepTextBoxes(const QList<QRectF> &boxes) const { m_textBoxes.append(boxes); }
 
 private:
     mutable QList<QRectF> m_textBoxes;
@@ -171,6 +175,7 @@ protected:
 private:
     struct Frame; // the plot's axes, mapped on the room
     Frame frameIn(const QRectF &room) const;
+    void paintAxes(QPainter &p, const Frame &f) const;
     void paintTimeAxis(QPainter &p, const Frame &f) const;
     void paintVoltsAxis(QPainter &p, const Frame &f) const;
     void paintAmpsAxis(QPainter &p, const Frame &f) const;
@@ -179,6 +184,24 @@ private:
 
     Scene m_scene;
     mutable QList<QRectF> m_endDots;
+    // The axes change far less often than the curves move: they are painted
+    // into an image once and drawn from it until what they show changes.
+    struct AxesKey {
+        QSize pixels;
+        qreal ratio = 0, scale = 0;
+        double fromTau = 0, voltsTop = 0, voltsStep = 0, ampsTop = 0, ampsStep = 0, ampsUnit = 0;
+        double battery = 0;
+        bool caption = false;
+        bool operator==(const AxesKey &) const = default;
+    };
+    mutable AxesKey m_axesKey;
+    mutable QImage m_axes;
+    mutable QList<QRectF> m_axesTexts;
+    // The 1 τ mark's label, likewise.
+    mutable QString m_markText;
+    mutable qreal m_markRatio = 0, m_markScale = 0;
+    mutable QSizeF m_markSize;
+    mutable QImage m_markImage;
 };
 
 // Two to four capacitors in series or in parallel across a source.
