@@ -758,7 +758,9 @@ void RcPlot::paintOneTauMark(QPainter &p, const Frame &f) const
         m_markImage = QImage((m_markSize * scale() * ratio).toSize() + QSize(1, 1),
                              QImage::Format_ARGB32_Premultiplied);
         m_markImage.setDevicePixelRatio(scale() * ratio);
-        m_markImage.fill(Qt::transparent);
+        // A veil of white, so that the curves passing under it leave the
+        // words readable.
+        m_markImage.fill(QColor(255, 255, 255, 215));
         QPainter label(&m_markImage);
         label.setRenderHint(QPainter::Antialiasing);
         label.setFont(drawingFont(9, true));
