@@ -304,7 +304,8 @@ QString PlatesDrawing::describeScene() const
                                "%2 na face da placa ligada ao %3 (cada sinal = %4), e %5 "
                                "linhas de campo de uma face à outra.")
                     .arg(signs(count, true), signs(count, false), minusSign,
-                         Physics::formatQuantity(chargePerSign(face), QStringLiteral("C")))
+                         formatLab(chargePerSign(face), QStringLiteral("C"),
+                                   Physics::LabFigures::Setting))
                     .arg(lines);
     }
     if (plates - 1 > 3)
@@ -352,11 +353,12 @@ void PlatesDrawing::paintLegend(QPainter &p, const Layout &l) const
                             .arg(formatNumber(s.areaCm2), Physics::formatFixed(s.distanceCm, 2));
     if (times > 1)
         distances += QStringLiteral("  ·  distâncias ×%1").arg(times);
-    const QStringList lines = {QStringLiteral("%1 placas  ·  %2").arg(s.plates).arg(s.material),
-                               distances,
-                               each > 0 ? QStringLiteral("cada sinal = ")
-                                       + Physics::formatQuantity(each, QStringLiteral("C"))
-                                        : QStringLiteral("sem carga")};
+    const QStringList lines = {
+        QStringLiteral("%1 placas  ·  %2").arg(s.plates).arg(s.material), distances,
+        each > 0 ? QStringLiteral("cada sinal = ")
+                // A decade, exact: "1 nC".
+                + formatLab(each, QStringLiteral("C"), Physics::LabFigures::Setting)
+                 : QStringLiteral("sem carga")};
     p.setPen(frameColour());
     p.setFont(drawingFont(fittingSize(lines, l.legend.width(), 11, 8), true));
     const qreal line = l.legend.height() / lines.size();

@@ -270,9 +270,9 @@ void LabPagesTest::startsOnTheWorkedExamples_data()
     for (const char *text :
          {"Material: Vidro", "K: 8", "Área das placas: 2 cm²", "Número de placas: 2",
           "Distância entre as placas: 0,10 cm", "Tensão da bateria: 600 V",
-          "Capacitância: 14,16 pF", "Carga: 8,496 nC", "Energia: 2,549 uJ", "Bateria: ligada",
-          "V constante: ligado à bateria", "Campo elétrico: 6 kV/cm",
-          "Densidade de energia: 12,74 uJ/cm³"})
+          "Capacitância: 14,16 pF", "Carga: 8,496 nC", "Energia: 2,549 µJ", "Bateria: ligada",
+          "V constante: ligado à bateria", "Campo elétrico: 6,000 kV/cm",
+          "Densidade de energia: 12,74 µJ/cm³"})
         row(platesPage, text);
     for (const char *text :
          {"E: 10 V", "R: 10 kΩ", "C: 100 µF", "Chave: DESCARREGAR", "Constante de tempo: 1,000 s",
@@ -326,14 +326,14 @@ void LabPagesTest::plates_data()
     QTest::newRow("thousands of pF") << 3 << "100 cm²"
                                      << "20"
                                      << "0,10 cm"
-                                     << "1 V" << QStringList{"Capacitância: 13.450 pF ou 13,45 nF"};
+                                     << "1 V" << QStringList{"Capacitância: 13,45 nF"};
     QTest::newRow("ceramic, largest")
         << 5 << "100 cm²"
         << "20"
         << "0,01 cm"
         << "600 V"
-        << QStringList{"Material: Cerâmica", "K: 80", "Capacitância: 1.345.000 pF ou 1,345 uF",
-                       "Carga: 807,1 uC", "Energia: 242,1 mJ"};
+        << QStringList{"Material: Cerâmica", "K: 80", "Capacitância: 1,345 µF", "Carga: 807,1 µC",
+                       "Energia: 242,1 mJ"};
 }
 
 void LabPagesTest::plates()
@@ -610,7 +610,7 @@ void LabPagesTest::platesSignsFollowTheWiring_data()
            "e 5 sinais − na face da placa ligada ao − (cada sinal = 1 nC)";
     QTest::newRow("20 plates") << 20 << 807.1e-6
         << "10 ao + e 10 ao −; em cada espaço entre placas, 4 sinais + na face da placa ligada ao "
-           "+ e 4 sinais − na face da placa ligada ao − (cada sinal = 10 uC)";
+           "+ e 4 sinais − na face da placa ligada ao − (cada sinal = 10 µC)";
     // clang-format on
 }
 
@@ -638,43 +638,44 @@ void LabPagesTest::batteryOff_data()
     // The glass capacitor of the worked example, 600 V across 0,10 cm, then
     // the battery off: Q = 8,496 nC stays. Pulled apart to 0,20 cm, C halves,
     // V = Q / C doubles, W = Q² / 2C doubles, and the work done is the
-    // 2,549 uJ gained; pushed together, the plates give the energy back. The
+    // 2,549 µJ gained; pushed together, the plates give the energy back. The
     // field Q / εA stays 6 kV/cm wherever they stand.
     QTest::newRow("apart") << "Distância entre as placas"
                            << "0,20 cm"
                            << QStringList{"Carga: 8,496 nC",
-                                          "Capacitância: 7,08 pF",
-                                          "Tensão: 1,2 kV",
-                                          "Energia: 5,098 uJ",
-                                          "Trabalho feito ao afastar as placas: +2,549 uJ",
-                                          "Campo elétrico: 6 kV/cm",
+                                          "Capacitância: 7,080 pF",
+                                          "Tensão: 1,200 kV",
+                                          "Energia: 5,098 µJ",
+                                          "Trabalho feito ao afastar as placas: +2,549 µJ",
+                                          "Campo elétrico: 6,000 kV/cm",
                                           "Q constante: capacitor isolado",
                                           "Bateria: desligada"};
     QTest::newRow("together") << "Distância entre as placas"
                               << "0,05 cm"
-                              << QStringList{"Carga: 8,496 nC", "Tensão: 300 V",
-                                             "Energia: 1,274 uJ",
-                                             "Trabalho feito ao afastar as placas: −1,274 uJ"};
+                              << QStringList{"Carga: 8,496 nC", "Tensão: 300,0 V",
+                                             "Energia: 1,274 µJ",
+                                             "Trabalho feito ao afastar as placas: −1,274 µJ"};
     QTest::newRow("as far as they go")
         << "Distância entre as placas"
         << "1,00 cm"
-        << QStringList{"Carga: 8,496 nC", "Tensão: 6 kV", "Energia: 25,49 uJ",
+        << QStringList{"Carga: 8,496 nC", "Tensão: 6,000 kV", "Energia: 25,49 µJ",
                        "Trabalho feito ao afastar as placas: "
-                       "+22,94 uJ"};
+                       "+22,94 µJ"};
     QTest::newRow("back where they were")
         << "Distância entre as placas"
         << "0,10 cm"
-        << QStringList{"Tensão: 600 V", "Energia: 2,549 uJ",
+        << QStringList{"Tensão: 600,0 V", "Energia: 2,549 µJ",
                        "Trabalho feito ao afastar as placas: 0 J"};
     // Twice the area: half the voltage and the field, the plates unmoved.
     QTest::newRow("larger plates")
         << "Área das placas"
         << "4 cm²"
-        << QStringList{"Carga: 8,496 nC", "Tensão: 300 V", "Campo elétrico: 3 kV/cm",
+        << QStringList{"Carga: 8,496 nC", "Tensão: 300,0 V", "Campo elétrico: 3,000 kV/cm",
                        "Trabalho feito ao afastar as placas: 0 J"};
     // The battery's voltage does not reach an isolated capacitor.
-    QTest::newRow("another battery") << "Tensão da bateria"
-                                     << "100 V" << QStringList{"Carga: 8,496 nC", "Tensão: 600 V"};
+    QTest::newRow("another battery")
+        << "Tensão da bateria"
+        << "100 V" << QStringList{"Carga: 8,496 nC", "Tensão: 600,0 V"};
 }
 
 void LabPagesTest::batteryOff()
@@ -924,7 +925,7 @@ void LabPagesTest::platesDraggedByThePointer()
              QStringLiteral("Distância entre as placas: 0,16 cm"));
     QCOMPARE(page->control<QSlider>("Slider4")->accessibleDescription(), QStringLiteral("0,16 cm"));
     QCOMPARE(reading(page, QStringLiteral("Capacitância")),
-             QStringLiteral("Capacitância: 8,85 pF"));
+             QStringLiteral("Capacitância: 8,850 pF"));
     sendMouse(drawing, QEvent::MouseButtonRelease, plate - QPointF(0, 34), Qt::LeftButton,
               Qt::NoButton);
     // Far down, the plates cannot come closer than the slider allows.
