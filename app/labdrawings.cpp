@@ -854,7 +854,7 @@ void RcPlot::paintTrace(QPainter &p, const Frame &f) const
     // Each stretch from the closed form, in steps of two pixels: the voltage
     // one continuous curve, the current jumping where the switch turned.
     m_endDots.clear();
-    QPainterPath volts, amps;
+    QPolygonF volts, amps;
     const double to = f.fromTau + windowTau;
     for (const Physics::RcTrace::Stretch &stretch : m_scene.trace) {
         const double from = std::max(stretch.startTau, f.fromTau);
@@ -866,29 +866,42 @@ void RcPlot::paintTrace(QPainter &p, const Frame &f) const
         for (int k = 0; k <= steps; ++k) {
             const double t = from + (until - from) * k / steps;
             const Physics::RcPoint now = stretch.at(t - stretch.startTau);
-            const QPointF pv(f.x(t), f.voltsY(now.volts)), pi(f.x(t), f.ampsY(now.amps));
-            if (volts.elementCount() == 0) {
-                volts.moveTo(pv);
-                amps.moveTo(pi);
-            } else {
-                volts.lineTo(pv);
-                amps.lineTo(pi);
-            }
+            volts << QPointF(f.x(t), f.voltsY(now.volts));
+            amps << QPointF(f.x(t), f.ampsY(now.amps));
         }
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(ampsColour, 2, Qt::DashLine));
-    p.drawPath(amps);
-    p.setPen(QPen(voltsColour, 2));
-    p.drawPath(volts);
+    strokeInPieces(p, QPen(ampsColour, 2, Qt::DashLine), amps);
+    strokeInPieces(p, QPen(voltsColour, 2), volts);
     p.setPen(Qt::NoPen);
-    if (volts.elementCount() == 0)
+    if (volts.isEmpty())
         return;
     for (const auto &[at, colour] :
-         {std::pair{volts.currentPosition(), voltsColour}, {amps.currentPosition(), ampsColour}}) {
+         {std::pair{volts.last(), voltsColour}, {amps.last(), ampsColour}}) {
         p.setBrush(colour);
         p.drawEllipse(at, 3, 3);
         m_endDots.append(QRectF(at - QPointF(3, 3), QSizeF(6, 6)));
+    }
+}
+
+void RcPlot::strokeInPieces(QPainter &p, QPen pen, const QPolygonF &line)
+{
+    // A curve lying almost flat across the plot puts hundreds of its edges
+    // on the same rows of pixels, and the antialiasing rasteriser keeps each
+    // row's edges in a list it walks for every new one: in one stroke the
+    // cost grows with the square of the curve's length, four times over at
+    // twice the pixels. Stroked a few dozen segments at a time, it stays
+    // in proportion; each piece's dashes start where the last one's ended.
+    constexpr qsizetype segments = 24;
+    qreal walked = 0;
+    const qreal dashStart = pen.dashOffset();
+    for (qsizetype first = 0; first + 1 < line.size(); first += segments) {
+        const qsizetype count = std::min(segments + 1, line.size() - first);
+        pen.setDashOffset(dashStart + walked / pen.widthF());
+        p.setPen(pen);
+        p.drawPolyline(line.constData() + first, int(count));
+        for (qsizetype i = first + 1; i < first + count; ++i)
+            walked += QLineF(line[i - 1], line[i]).length();
     }
 }
 

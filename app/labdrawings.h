@@ -7,6 +7,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPen>
+#include <QPolygonF>
 #include <QWidget>
 
 #include <array>
@@ -244,6 +246,7 @@ private:
     void paintVoltsAxis(QPainter &p, const Frame &f) const;
     void paintAmpsAxis(QPainter &p, const Frame &f) const;
     void paintTrace(QPainter &p, const Frame &f) const;
+    static void strokeInPieces(QPainter &p, QPen pen, const QPolygonF &line);
     void paintOneTauMark(QPainter &p, const Frame &f) const;
 
     Scene m_scene;
