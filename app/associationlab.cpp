@@ -14,9 +14,10 @@ using namespace Physics;
 
 namespace {
 
+// A capacitor as the student set it: an exact step.
 QString capacitance(double farads)
 {
-    return formatQuantity(farads, QStringLiteral("F"), Prefix::Pico, Prefix::Micro);
+    return formatLab(farads, QStringLiteral("F"), LabFigures::Setting);
 }
 
 } // namespace
@@ -66,10 +67,9 @@ void AssociationLabPage::update()
     const bool series = m_series->isChecked();
     const double volts = m_source->current();
     std::vector<double> farads;
-    AssociationDrawing::Scene scene{.count = used,
-                                    .series = series,
-                                    .values = {},
-                                    .source = formatNumber(volts) + QStringLiteral(" V")};
+    const QString source = formatLab(volts, QStringLiteral("V"), LabFigures::Setting);
+    AssociationDrawing::Scene scene{
+        .count = used, .series = series, .values = {}, .source = source};
     for (int i = 0; i < int(count); ++i) {
         const double c = m_capacitors[size_t(i)]->current();
         m_values[size_t(i)].show(capacitance(c));
@@ -87,16 +87,15 @@ void AssociationLabPage::update()
         associate(farads, series ? Connection::Series : Connection::Parallel, volts);
 
     m_countShown.show(QString::number(used));
+    m_count->setAccessibleDescription(QString::number(used));
     m_connectionShown.show(series ? QStringLiteral("série") : QStringLiteral("paralelo"));
-    m_sourceShown.show(formatNumber(volts) + QStringLiteral(" V"));
-    m_total.show(capacitance(a.total));
-    m_totalCharge.show(formatQuantity(a.charge, QStringLiteral("C"), Prefix::Pico, Prefix::None));
+    m_sourceShown.show(source);
+    m_total.show(formatLab(a.total, QStringLiteral("F")));
+    m_totalCharge.show(formatLab(a.charge, QStringLiteral("C")));
     double sum = 0, sumCharges = 0;
     for (int i = 0; i < int(count); ++i) {
-        m_charges[size_t(i)].show(
-            formatQuantity(a.charges[size_t(i)], QStringLiteral("C"), Prefix::Pico, Prefix::None));
-        m_volts[size_t(i)].show(
-            formatQuantity(a.volts[size_t(i)], QStringLiteral("V"), Prefix::Nano, Prefix::None));
+        m_charges[size_t(i)].show(formatLab(a.charges[size_t(i)], QStringLiteral("C")));
+        m_volts[size_t(i)].show(formatLab(a.volts[size_t(i)], QStringLiteral("V")));
         m_charges[size_t(i)].setVisible(i < used);
         m_volts[size_t(i)].setVisible(i < used);
         if (i < used) {
@@ -105,14 +104,13 @@ void AssociationLabPage::update()
         }
     }
     if (series) {
-        m_sum.show(formatQuantity(sum, QStringLiteral("V"), Prefix::Nano, Prefix::None));
+        m_sum.show(formatLab(sum, QStringLiteral("V")));
         setLine(m_rule, QStringLiteral("Em série: a mesma carga em todos."));
     } else {
-        m_sum.show(formatQuantity(sumCharges, QStringLiteral("C"), Prefix::Pico, Prefix::None),
-                   QStringLiteral("Soma das cargas"));
+        m_sum.show(formatLab(sumCharges, QStringLiteral("C")), QStringLiteral("Soma das cargas"));
         setLine(m_rule, QStringLiteral("Em paralelo: a mesma tensão em todos."));
     }
-    m_source->setAccessibleDescription(formatNumber(volts) + QStringLiteral(" V"));
+    m_source->setAccessibleDescription(source);
     m_drawing->setScene(scene);
 }
 

@@ -10,17 +10,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace Capacitores {
 
 namespace {
 
+using Physics::formatLab;
 using Physics::formatNumber;
 
 const QColor ink(0, 0, 0);
 const QColor positive(200, 0, 0);
 const QColor negative(0, 0, 200);
 const QString minusSign(QChar(0x2212));
+// The least room left between the values of two capacitors side by side.
+constexpr qreal valueGap = 10;
 
 QFont drawingFont(int px, bool isBold = false)
 {
@@ -297,7 +301,8 @@ QString PlatesDrawing::describeScene() const
                                "%2 na face da placa ligada ao %3 (cada sinal = %4), e %5 "
                                "linhas de campo de uma face à outra.")
                     .arg(signs(count, true), signs(count, false), minusSign,
-                         Physics::formatQuantity(chargePerSign(face), QStringLiteral("C")))
+                         formatLab(chargePerSign(face), QStringLiteral("C"),
+                                   Physics::LabFigures::Setting))
                     .arg(lines);
     }
     if (plates - 1 > 3)
@@ -345,11 +350,12 @@ void PlatesDrawing::paintLegend(QPainter &p, const Layout &l) const
                             .arg(formatNumber(s.areaCm2), Physics::formatFixed(s.distanceCm, 2));
     if (times > 1)
         distances += QStringLiteral("  ·  distâncias ×%1").arg(times);
-    const QStringList lines = {QStringLiteral("%1 placas  ·  %2").arg(s.plates).arg(s.material),
-                               distances,
-                               each > 0 ? QStringLiteral("cada sinal = ")
-                                       + Physics::formatQuantity(each, QStringLiteral("C"))
-                                        : QStringLiteral("sem carga")};
+    const QStringList lines = {
+        QStringLiteral("%1 placas  ·  %2").arg(s.plates).arg(s.material), distances,
+        each > 0 ? QStringLiteral("cada sinal = ")
+                // A decade, exact: "1 nC".
+                + formatLab(each, QStringLiteral("C"), Physics::LabFigures::Setting)
+                 : QStringLiteral("sem carga")};
     p.setPen(frameColour());
     p.setFont(drawingFont(fittingSize(lines, l.legend.width(), 11, 8), true));
     const qreal line = l.legend.height() / lines.size();
@@ -629,19 +635,43 @@ void CircuitDrawing::paintFigure(QPainter &p, const QRectF &room) const
 
 // --- Plot ----------------------------------------------------------------------
 
-void RcPlot::setScene(const Scene &scene)
+RcPlot::Axis RcPlot::axisFor(double reach, int intervals)
 {
-    m_scene = scene;
+    if (!(reach > 0) || !std::isfinite(reach))
+        return {};
+    double power = std::pow(10.0, std::floor(std::log10(reach / intervals)));
+    for (;; power *= 10)
+        for (double step : {power, 2 * power, 5 * power})
+            // A hair's tolerance, so that 10 V on steps of 2 is five of them.
+            if (std::ceil(reach / step - 1e-9) <= intervals)
+                return {std::ceil(reach / step - 1e-9) * step, step};
+}
+
+double RcPlot::windowStart(double endTau)
+{
+    if (endTau <= windowTau)
+        return 0;
+    return std::ceil((endTau - windowTau) / pageTau) * pageTau;
+}
+
+void RcPlot::setScene(Scene scene)
+{
+    m_scene = std::move(scene);
     update();
 }
 
-std::optional<double> RcPlot::markVolts(const Scene &scene)
+std::optional<double> RcPlot::markVolts(const Physics::RcTrace::Stretch &stretch, double voltsTop)
 {
     // A change of a twentieth of the axis or less has no 1 τ worth marking.
-    const double scale = scene.scale > 0 ? scene.scale : 1;
-    if (!(std::abs(scene.target - scene.v0) > scale / 20))
+    const double top = voltsTop > 0 ? voltsTop : 1;
+    if (!(std::abs(stretch.target - stretch.v0) > top / 20))
         return std::nullopt;
-    return scene.v0 + (scene.target - scene.v0) * Physics::rcProgress(1);
+    return stretch.v0 + (stretch.target - stretch.v0) * Physics::rcProgress(1);
+}
+
+bool RcPlot::dischargesToE(const Physics::RcTrace::Stretch &stretch)
+{
+    return stretch.target > 0 && stretch.target < stretch.v0;
 }
 
 QColor RcPlot::frameColour() const
@@ -649,98 +679,330 @@ QColor RcPlot::frameColour() const
     return QColor(0, 0, 127);
 }
 
-void RcPlot::paintFigure(QPainter &p, const QRectF &room) const
+namespace {
+
+const QColor voltsColour(0, 0, 200), ampsColour(200, 0, 0), grid(170, 170, 170);
+
+// The power of ten the current axis counts in, and its name: mA, µA or nA.
+std::pair<double, QString> ampsScale(double reach)
+{
+    if (reach >= 1e-3)
+        return {1e-3, QStringLiteral("mA")};
+    if (reach >= 1e-6)
+        return {1e-6, QStringLiteral("\u00b5A")};
+    return {1e-9, QStringLiteral("nA")};
+}
+
+} // namespace
+
+struct RcPlot::Frame {
+    QRectF room, plot;
+    double fromTau = 0;
+    Axis volts, amps; // amps in `ampsUnit`
+    double ampsUnit = 1e-3;
+    QString ampsName;
+
+    qreal x(double tau) const { return plot.left() + plot.width() * (tau - fromTau) / windowTau; }
+    qreal voltsY(double v) const
+    {
+        return plot.bottom() - plot.height() * std::clamp(v / volts.top, 0.0, 1.0);
+    }
+    qreal ampsY(double a) const
+    {
+        const double share = a / (amps.top * ampsUnit);
+        return plot.center().y() - plot.height() / 2 * std::clamp(share, -1.0, 1.0);
+    }
+};
+
+RcPlot::Frame RcPlot::frameIn(const QRectF &room) const
 {
     const Scene &s = m_scene;
+    Frame f;
+    f.room = room;
+    // Room for the tick values either side, the titles above, the time
+    // below.
+    f.plot = room.adjusted(34, 22, -34, -32);
+    const double end = s.trace.empty() ? 0 : s.trace.back().endTau();
+    f.fromTau = windowStart(end);
+    f.volts = axisFor(s.voltsReach, 6);
+    std::tie(f.ampsUnit, f.ampsName) = ampsScale(s.ampsReach);
+    f.amps = axisFor(s.ampsReach / f.ampsUnit, 3);
+    return f;
+}
 
-    // Axes: time across, voltage on the left, current on the right.
-    const QRectF plot = room.adjusted(34, 18, -34, -30);
-    const qreal zeroAmps = plot.center().y();
-    const QFont small = drawingFont(10, true);
-    p.setFont(small);
-    const QColor voltsColour(0, 0, 200), ampsColour(200, 0, 0), grid(170, 170, 170);
-    const double scale = s.scale > 0 ? s.scale : 1;
-    const auto voltsY = [&](double volts) {
-        return plot.bottom() - plot.height() * std::clamp(volts / scale, 0.0, 1.0);
-    };
+void RcPlot::paintFigure(QPainter &p, const QRectF &room) const
+{
+    const Frame f = frameIn(room);
+    p.setFont(drawingFont(10, true));
+    paintAxes(p, f);
+    paintTrace(p, f);
+    paintOneTauMark(p, f);
+}
 
-    p.setPen(QPen(grid, 1, Qt::DashLine));
-    for (int n = 1; n <= int(spanTau); ++n) {
-        const qreal x = plot.left() + plot.width() * n / spanTau;
-        p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+void RcPlot::paintAxes(QPainter &p, const Frame &f) const
+{
+    // In device pixels: the page's scale times the screen's pixel ratio.
+    const qreal ratio = p.deviceTransform().m11() / scale();
+    // The room's white ground comes with them: an opaque image is copied,
+    // not blended, which at twice the pixels is most of a frame's work.
+    const QRectF room = f.room;
+    const AxesKey key{.pixels = (room.size() * scale() * ratio).toSize(),
+                      .ratio = ratio,
+                      .scale = scale(),
+                      .fromTau = f.fromTau,
+                      .voltsTop = f.volts.top,
+                      .voltsStep = f.volts.step,
+                      .ampsTop = f.amps.top,
+                      .ampsStep = f.amps.step,
+                      .ampsUnit = f.ampsUnit,
+                      .battery = m_scene.battery,
+                      .caption = !m_scene.trace.empty() && dischargesToE(m_scene.trace.back())};
+    if (m_axes.isNull() || !(key == m_axesKey)) {
+        m_axes = QImage(key.pixels, QImage::Format_RGB32);
+        m_axes.setDevicePixelRatio(ratio);
+        m_axes.fill(Qt::white);
+        QPainter axes(&m_axes);
+        axes.scale(scale(), scale());
+        axes.translate(-room.topLeft());
+        axes.setRenderHint(QPainter::Antialiasing);
+        axes.setFont(p.font());
+        const qsizetype first = textBoxes().size();
+        paintTimeAxis(axes, f);
+        paintVoltsAxis(axes, f);
+        paintAmpsAxis(axes, f);
+        m_axesTexts = textBoxes().mid(first);
+        m_axesKey = key;
+    } else {
+        keepTextBoxes(m_axesTexts);
     }
-    p.setPen(QPen(ampsColour.lighter(170), 1, Qt::DotLine));
-    p.drawLine(QPointF(plot.left(), zeroAmps), QPointF(plot.right(), zeroAmps));
+    p.save();
+    p.setWorldTransform(QTransform());
+    p.drawImage(room.topLeft() * scale(), m_axes);
+    p.restore();
+}
+
+void RcPlot::paintTimeAxis(QPainter &p, const Frame &f) const
+{
+    // A faint line at every τ, its value at every second one.
+    const QRectF &plot = f.plot;
+    p.setPen(QPen(grid, 1, Qt::DashLine));
+    for (int n = int(f.fromTau) + 1; n <= int(f.fromTau + windowTau); ++n)
+        p.drawLine(QPointF(f.x(n), plot.top()), QPointF(f.x(n), plot.bottom()));
     p.setPen(QPen(ink, 1.2));
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
-    p.drawLine(plot.bottomLeft(), plot.topLeft());
-    p.drawLine(plot.bottomRight(), plot.topRight());
-
     p.setPen(ink);
-    for (int n = 1; n <= int(spanTau); ++n) {
-        const qreal x = plot.left() + plot.width() * n / spanTau;
-        const QString mark = n == 1 ? QStringLiteral("τ") : QStringLiteral("%1τ").arg(n);
-        write(p, QRectF(x - 15, plot.bottom() + 2, 30, 12), Qt::AlignCenter, mark);
+    for (int n = int(f.fromTau); n <= int(f.fromTau + windowTau); n += 2) {
+        const QString mark = n == 0 ? QStringLiteral("0") : QStringLiteral("%1τ").arg(n);
+        write(p, QRectF(f.x(n) - 15, plot.bottom() + 7, 30, 12), Qt::AlignCenter, mark);
     }
-    write(p, QRectF(plot.left() - 15, plot.bottom() + 2, 30, 12), Qt::AlignCenter,
-          QStringLiteral("0"));
-    write(p, QRectF(plot.left(), plot.bottom() + 14, plot.width(), 12), Qt::AlignCenter,
-          QStringLiteral("tempo"));
-    p.setPen(voltsColour);
-    write(p, QRectF(room.left(), plot.top() - 16, plot.width() / 2, 12), Qt::AlignLeft,
-          QStringLiteral("v (%1)").arg(s.voltsTop));
-    p.setPen(ampsColour);
-    write(p, QRectF(room.right() - plot.width() / 2, plot.top() - 16, plot.width() / 2, 12),
-          Qt::AlignRight, QStringLiteral("i (± %1)").arg(s.ampsTop));
-    write(p, QRectF(plot.right() + 3, zeroAmps - 6, room.right() - plot.right() - 3, 12),
-          Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
+    write(p, QRectF(plot.left(), plot.bottom() + 19, plot.width(), 12), Qt::AlignCenter,
+          QStringLiteral("tempo (τ)"));
+}
 
-    // Where the voltage stands after one τ: 63 % of the way from where it
-    // started (37 % of it left, where it falls).
-    if (const std::optional<double> mark = markVolts(s)) {
-        const qreal y = voltsY(*mark);
-        p.setPen(QPen(voltsColour.lighter(150), 1, Qt::DashLine));
-        p.drawLine(QPointF(plot.left(), y), QPointF(plot.left() + plot.width() / spanTau, y));
+void RcPlot::paintVoltsAxis(QPainter &p, const Frame &f) const
+{
+    const QRectF &plot = f.plot;
+    p.setPen(QPen(ink, 1.2));
+    p.drawLine(plot.bottomLeft(), plot.topLeft());
+    const int ticks = int(std::lround(f.volts.top / f.volts.step));
+    for (int k = 0; k <= ticks; ++k) {
+        const double v = k * f.volts.step;
+        const qreal y = f.voltsY(v);
+        p.setPen(QPen(voltsColour, 1.2));
+        p.drawLine(QPointF(plot.left() - 3, y), QPointF(plot.left(), y));
         p.setPen(voltsColour);
-        write(p, QRectF(room.left(), y - 6, plot.left() - room.left() - 2, 12),
-              Qt::AlignRight | Qt::AlignVCenter,
-              s.target > s.v0 ? QStringLiteral("63 %") : QStringLiteral("37 %"));
+        write(p, QRectF(f.room.left(), y - 6, plot.left() - f.room.left() - 5, 12),
+              Qt::AlignRight | Qt::AlignVCenter, formatNumber(v));
     }
+    write(p, QRectF(f.room.left(), plot.top() - 20, plot.width() / 3, 12), Qt::AlignLeft,
+          QStringLiteral("v (V)"));
+    // The supply: where a charge is going.
+    p.setPen(QPen(voltsColour.lighter(140), 1, Qt::DashLine));
+    const qreal e = f.voltsY(m_scene.battery);
+    p.drawLine(QPointF(plot.left(), e), QPointF(plot.right(), e));
+}
 
-    // The curves up to the present moment, from the closed form: measured in
-    // time constants, a circuit of 1 Ω and 1 F has the same curves as any
-    // other. The current is drawn as a share of its first value, with its
-    // sign: up while the capacitor charges, down while it gives its charge
-    // back.
-    const double elapsed = std::clamp(s.elapsedTau, 0.0, spanTau);
-    const double firstAmps = std::abs(s.target - s.v0);
-    const int steps = std::max(1, int(std::ceil(elapsed / spanTau * plot.width() / 2)));
-    QPainterPath volts, amps;
-    for (int k = 0; k <= steps; ++k) {
-        const double t = elapsed * k / steps;
-        const Physics::RcPoint now = Physics::rcResponse(s.v0, s.target, 1, 1, t);
-        const qreal x = plot.left() + plot.width() * t / spanTau;
-        const QPointF pv(x, voltsY(now.volts));
-        const double share = firstAmps > 0 ? now.amps / firstAmps : 0;
-        const QPointF pi(x, zeroAmps - plot.height() / 2 * std::clamp(share, -1.0, 1.0));
-        if (k == 0) {
-            volts.moveTo(pv);
-            amps.moveTo(pi);
-        } else {
-            volts.lineTo(pv);
-            amps.lineTo(pi);
+void RcPlot::paintAmpsAxis(QPainter &p, const Frame &f) const
+{
+    const QRectF &plot = f.plot;
+    p.setPen(QPen(ampsColour.lighter(170), 1, Qt::DotLine));
+    p.drawLine(QPointF(plot.left(), plot.center().y()), QPointF(plot.right(), plot.center().y()));
+    p.setPen(QPen(ink, 1.2));
+    p.drawLine(plot.bottomRight(), plot.topRight());
+    const int ticks = int(std::lround(f.amps.top / f.amps.step));
+    for (int k = -ticks; k <= ticks; ++k) {
+        const double a = k * f.amps.step;
+        const qreal y = f.ampsY(a * f.ampsUnit);
+        p.setPen(QPen(ampsColour, 1.2));
+        p.drawLine(QPointF(plot.right(), y), QPointF(plot.right() + 3, y));
+        p.setPen(ampsColour);
+        write(p, QRectF(plot.right() + 6, y - 6, f.room.right() - plot.right() - 6, 12),
+              Qt::AlignLeft | Qt::AlignVCenter, formatNumber(a));
+    }
+    write(p, QRectF(f.room.right() - plot.width() / 3, plot.top() - 20, plot.width() / 3, 12),
+          Qt::AlignRight, QStringLiteral("i (%1)").arg(f.ampsName));
+    if (!m_scene.trace.empty() && dischargesToE(m_scene.trace.back()))
+        write(p, QRectF(plot.left(), plot.top() - 20, plot.width(), 12), Qt::AlignCenter,
+              QStringLiteral("o capacitor descarrega até E"));
+}
+
+void RcPlot::paintTrace(QPainter &p, const Frame &f) const
+{
+    // Each stretch from the closed form, in steps of two pixels: the voltage
+    // one continuous curve, the current jumping where the switch turned.
+    m_endDots.clear();
+    QPolygonF volts, amps;
+    const double to = f.fromTau + windowTau;
+    for (const Physics::RcTrace::Stretch &stretch : m_scene.trace) {
+        const double from = std::max(stretch.startTau, f.fromTau);
+        const double until = std::min(stretch.endTau(), to);
+        if (until < from)
+            continue;
+        const int steps =
+            std::max(1, int(std::ceil((until - from) / windowTau * f.plot.width() / 2)));
+        for (int k = 0; k <= steps; ++k) {
+            const double t = from + (until - from) * k / steps;
+            const Physics::RcPoint now = stretch.at(t - stretch.startTau);
+            volts << QPointF(f.x(t), f.voltsY(now.volts));
+            amps << QPointF(f.x(t), f.ampsY(now.amps));
         }
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(ampsColour, 2, Qt::DashLine));
-    p.drawPath(amps);
-    p.setPen(QPen(voltsColour, 2));
-    p.drawPath(volts);
+    strokeInPieces(p, QPen(ampsColour, 2, Qt::DashLine), amps);
+    strokeInPieces(p, QPen(voltsColour, 2), volts);
     p.setPen(Qt::NoPen);
-    p.setBrush(voltsColour);
-    p.drawEllipse(volts.currentPosition(), 3, 3);
-    p.setBrush(ampsColour);
-    p.drawEllipse(amps.currentPosition(), 3, 3);
+    if (volts.isEmpty())
+        return;
+    for (const auto &[at, colour] :
+         {std::pair{volts.last(), voltsColour}, {amps.last(), ampsColour}}) {
+        p.setBrush(colour);
+        p.drawEllipse(at, 3, 3);
+        m_endDots.append(QRectF(at - QPointF(3, 3), QSizeF(6, 6)));
+    }
+}
+
+void RcPlot::strokeInPieces(QPainter &p, QPen pen, const QPolygonF &line)
+{
+    // A curve lying almost flat across the plot puts hundreds of its edges
+    // on the same rows of pixels, and the antialiasing rasteriser keeps each
+    // row's edges in a list it walks for every new one: in one stroke the
+    // cost grows with the square of the curve's length, four times over at
+    // twice the pixels. Stroked a few dozen segments at a time, it stays
+    // in proportion; each piece's dashes start where the last one's ended.
+    constexpr qsizetype segments = 24;
+    qreal walked = 0;
+    const qreal dashStart = pen.dashOffset();
+    for (qsizetype first = 0; first + 1 < line.size(); first += segments) {
+        const qsizetype count = std::min(segments + 1, line.size() - first);
+        pen.setDashOffset(dashStart + walked / pen.widthF());
+        p.setPen(pen);
+        p.drawPolyline(line.constData() + first, int(count));
+        for (qsizetype i = first + 1; i < first + count; ++i)
+            walked += QLineF(line[i - 1], line[i]).length();
+    }
+}
+
+void RcPlot::paintOneTauMark(QPainter &p, const Frame &f) const
+{
+    // Where the voltage stood one τ after the switch turned: 63 % of the
+    // way from where it started to where it is going, with both ends named.
+    // The "E" of the supply's line goes first where nothing covers it.
+    const QRectF &plot = f.plot;
+    const auto clear = [&](const QRectF &box) {
+        const auto hits = [&](const QRectF &other) {
+            return box.adjusted(-1, -1, 1, 1).intersects(other);
+        };
+        return std::none_of(textBoxes().cbegin(), textBoxes().cend(), hits)
+            && std::none_of(m_endDots.cbegin(), m_endDots.cend(), hits);
+    };
+    // The first of the places that covers no text nor the ends of the
+    // curves, kept inside the plot.
+    const auto choose = [&](const QList<QPointF> &corners, QSizeF size) {
+        QRectF chosen;
+        for (const QPointF &corner : corners) {
+            QRectF box(corner, size);
+            box.moveLeft(std::clamp(box.left(), plot.left() + 2, plot.right() - 2 - size.width()));
+            box.moveTop(std::clamp(box.top(), plot.top() + 1, plot.bottom() - 1 - size.height()));
+            if (chosen.isNull())
+                chosen = box;
+            if (clear(box)) {
+                chosen = box;
+                break;
+            }
+        }
+        return chosen;
+    };
+
+    const qreal e = f.voltsY(m_scene.battery);
+    p.setPen(voltsColour);
+    const QSizeF eSize(12, 12);
+    write(p,
+          choose({QPointF(plot.right() - 14, e - 13), QPointF(plot.right() - 14, e + 1),
+                  QPointF(plot.left() + 2, e - 13), QPointF(plot.left() + 2, e + 1)},
+                 eSize),
+          Qt::AlignCenter, QStringLiteral("E"));
+
+    if (m_scene.trace.empty())
+        return;
+    const Physics::RcTrace::Stretch &last = m_scene.trace.back();
+    const std::optional<double> mark = markVolts(last, f.volts.top);
+    const double at = last.startTau + 1;
+    if (!mark || last.lengthTau < 1 || at < f.fromTau)
+        return;
+    const QPointF point(f.x(at), f.voltsY(*mark));
+    p.setPen(QPen(voltsColour.lighter(150), 1, Qt::DashLine));
+    p.drawLine(QPointF(plot.left(), point.y()), point);
+    p.setPen(Qt::NoPen);
+    p.setBrush(voltsColour.darker(130));
+    p.drawEllipse(point, 2.5, 2.5);
+    p.setBrush(Qt::NoBrush);
+
+    const QString lines =
+        QStringLiteral("1 τ: 63 % da variação (%1)\nde %2 a %3")
+            .arg(formatLab(*mark, QStringLiteral("V")), formatLab(last.v0, QStringLiteral("V")),
+                 formatLab(last.target, QStringLiteral("V")));
+    // The label stays the same while the curve runs on: it is set once into
+    // an image at the drawing's scale and the screen's pixels, and moved.
+    const qreal ratio = p.deviceTransform().m11() / scale();
+    if (lines != m_markText || ratio != m_markRatio || scale() != m_markScale) {
+        QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+        probe.setDevicePixelRatio(ratio);
+        QPainter measure(&probe);
+        measure.scale(scale(), scale());
+        measure.setFont(drawingFont(9, true));
+        // With a pen: without one the painter measures nothing.
+        measure.setPen(voltsColour.darker(130));
+        m_markSize = measure.boundingRect(QRectF(0, 0, 400, 60), Qt::AlignLeft, lines).size();
+        measure.end();
+        m_markImage = QImage((m_markSize * scale() * ratio).toSize() + QSize(1, 1),
+                             QImage::Format_ARGB32_Premultiplied);
+        m_markImage.setDevicePixelRatio(scale() * ratio);
+        // A veil of white, so that the curves passing under it leave the
+        // words readable.
+        m_markImage.fill(QColor(255, 255, 255, 215));
+        QPainter label(&m_markImage);
+        label.setRenderHint(QPainter::Antialiasing);
+        label.setFont(drawingFont(9, true));
+        label.setPen(voltsColour.darker(130));
+        label.drawText(QRectF(QPointF(), m_markSize), Qt::AlignLeft, lines);
+        m_markText = lines;
+        m_markRatio = ratio;
+        m_markScale = scale();
+    }
+    const QSizeF size = m_markSize;
+    const qreal w = size.width(), h = size.height();
+    // Beside the point, on the side away from where the curve goes on.
+    const bool rising = *mark > last.v0;
+    const QPointF below(point.x() + 5, point.y() + 4), above(point.x() + 5, point.y() - 4 - h);
+    QList<QPointF> corners{rising ? below : above, rising ? above : below,
+                           below - QPointF(w + 10, 0), above - QPointF(w + 10, 0)};
+    // Where the curves cross all of those, the first free place from the top
+    // of the plot down, beside the point or against the right edge.
+    for (qreal y = plot.top() + 1; y + h < plot.bottom(); y += 4)
+        corners << QPointF(below.x(), y) << QPointF(plot.right() - 2 - w, y);
+    const QRectF chosen = choose(corners, size);
+    p.drawImage(chosen.topLeft(), m_markImage);
+    keepTextBoxes({chosen});
 }
 
 // --- Association -----------------------------------------------------------------
@@ -782,13 +1044,13 @@ void AssociationDrawing::paintFigure(QPainter &p, const QRectF &room) const
     p.setPen(ink);
     const qreal beside = left - room.left() - 14;
     write(p, QRectF(room.left(), middle - 24, beside, 14), Qt::AlignRight, QStringLiteral("E"));
-    const QString source = QString(s.source).remove(QLatin1Char(' '));
+    const QString &source = s.source;
     p.setFont(drawingFont(fittingSize({source}, beside, 11, 8), true));
     write(p, QRectF(room.left(), middle - 4, beside, 14), Qt::AlignRight, source);
     p.setPen(QPen(ink, 1.5));
 
     // Each value in the room of its capacitor, in the largest size that
-    // lets it keep clear of its neighbours.
+    // leaves a clear gap to its neighbours.
     QStringList values;
     for (int i = 0; i < count; ++i)
         values << s.values[size_t(i)];
@@ -806,7 +1068,7 @@ void AssociationDrawing::paintFigure(QPainter &p, const QRectF &room) const
         // Along the top wire, one after the other, closing down the right side.
         p.drawLine(QPointF(right, top), QPointF(right, bottom));
         const qreal span = (right - left) / count;
-        const QFont valueFont = drawingFont(fittingSize(values, span - 4, 11, 8), true);
+        const QFont valueFont = drawingFont(fittingSize(values, span - valueGap, 11, 8), true);
         qreal x = left;
         for (int i = 0; i < count; ++i) {
             const qreal centre = left + span * (i + 0.5);
@@ -823,7 +1085,7 @@ void AssociationDrawing::paintFigure(QPainter &p, const QRectF &room) const
         const qreal first = left + 40;
         const qreal span = (right - first) / count;
         const qreal last = first + span * (count - 0.5);
-        const QFont valueFont = drawingFont(fittingSize(values, span - 4, 11, 8), true);
+        const QFont valueFont = drawingFont(fittingSize(values, span - valueGap, 11, 8), true);
         p.drawLine(QPointF(left, top), QPointF(last, top));
         p.drawLine(QPointF(left, bottom), QPointF(last, bottom));
         for (int i = 0; i < count; ++i) {

@@ -3,11 +3,17 @@
 // what it shows now through its accessible description.
 #pragma once
 
+#include "physics/rc.h"
+
 #include <QColor>
+#include <QImage>
+#include <QPen>
+#include <QPolygonF>
 #include <QWidget>
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace Capacitores {
 
@@ -43,6 +49,9 @@ protected:
     // the text itself took.
     void write(QPainter &painter, const QRectF &box, int flags, const QString &text) const;
     void describe(const QString &description);
+    // Texts painted earlier and drawn again from an image: their boxes count
+    // as this paint's.
+    void keepTextBoxes(const QList<QRectF> &boxes) const { m_textBoxes.append(boxes); }
 
 private:
     mutable QList<QRectF> m_textBoxes;
@@ -172,42 +181,92 @@ private:
     Scene m_scene;
 };
 
-// Voltage and current of the capacitor against time, from the moment the
-// switch was turned, in time constants: τ … 5τ on the time axis; the voltage
-// from 0 at the bottom, the current from its first value, + at the top and −
-// at the bottom, 0 in the middle, so that the two curves never hide each
-// other. Where the voltage changes, a mark shows where it stands after one τ:
-// 63 % of the way from where it started to where it is going. The page moves
-// it on; the plot only draws.
+// Voltage and current of the capacitor against time, as an oscilloscope
+// keeps them: every stretch since the trace was last cleared, one continuous
+// curve across the turns of the switch. The time axis counts time constants
+// (ticks at every τ, a window of ten that moves on by five when the trace
+// reaches its end); the voltage has a fixed axis from 0, ticked, with a
+// dashed line at the battery's E; the current its own axis on the right, ±,
+// its zero marked. Where the present stretch has run one τ, a mark says how
+// far the voltage has come: 63 % of the change, from where it started to
+// where it is going. The page moves the trace on; the plot only draws.
 class RcPlot : public LabDrawing
 {
     Q_OBJECT
 public:
     struct Scene {
+        std::vector<Physics::RcTrace::Stretch> trace;
         bool charging = false;
-        double v0 = 0;             // volts when the switch was turned
-        double target = 0;         // E while charging, 0 while discharging
-        double scale = 1;          // volts at the top of the voltage axis
-        double elapsedTau = 0;     // time since, in time constants (0 … 5)
-        QString voltsTop, ampsTop; // axis ends as the read-outs write them
+        double battery = 10;     // E, the dashed line
+        double voltsReach = 10;  // the voltage axis reaches at least this
+        double ampsReach = 1e-3; // and the current axis ± this
     };
 
-    static constexpr double spanTau = 5;
+    // The time shown at once, and how far the window moves on when the trace
+    // reaches its end.
+    static constexpr double windowTau = 10;
+    static constexpr double pageTau = 5;
+
+    // An axis from 0: its top (at or above `reach`) and the step of its
+    // ticks, 1, 2 or 5 times a power of ten, at most `intervals` of them.
+    struct Axis {
+        double top = 1;
+        double step = 1;
+    };
+    static Axis axisFor(double reach, int intervals);
+    // Where the window starts for a trace that ends at `endTau`.
+    static double windowStart(double endTau);
 
     using LabDrawing::LabDrawing;
-    void setScene(const Scene &scene);
+    void setScene(Scene scene);
     const Scene &scene() const { return m_scene; }
+    // The dots at the ends of the curves in the last paint, which no text
+    // may cover.
+    const QList<QRectF> &endDots() const { return m_endDots; }
 
-    // The voltage the 1 τ mark stands at, or none where the voltage does not
-    // change enough for a mark to mean anything.
-    static std::optional<double> markVolts(const Scene &scene);
+    // The voltage the 1 τ mark of a stretch stands at, or none where the
+    // voltage changes too little, against an axis reaching `voltsTop`, for a
+    // mark to mean anything.
+    static std::optional<double> markVolts(const Physics::RcTrace::Stretch &stretch,
+                                           double voltsTop);
+    // Charging towards an E below the capacitor's voltage: it discharges.
+    static bool dischargesToE(const Physics::RcTrace::Stretch &stretch);
 
 protected:
     QColor frameColour() const override;
     void paintFigure(QPainter &painter, const QRectF &room) const override;
 
 private:
+    struct Frame; // the plot's axes, mapped on the room
+    Frame frameIn(const QRectF &room) const;
+    void paintAxes(QPainter &p, const Frame &f) const;
+    void paintTimeAxis(QPainter &p, const Frame &f) const;
+    void paintVoltsAxis(QPainter &p, const Frame &f) const;
+    void paintAmpsAxis(QPainter &p, const Frame &f) const;
+    void paintTrace(QPainter &p, const Frame &f) const;
+    static void strokeInPieces(QPainter &p, QPen pen, const QPolygonF &line);
+    void paintOneTauMark(QPainter &p, const Frame &f) const;
+
     Scene m_scene;
+    mutable QList<QRectF> m_endDots;
+    // The axes change far less often than the curves move: they are painted
+    // into an image once and drawn from it until what they show changes.
+    struct AxesKey {
+        QSize pixels;
+        qreal ratio = 0, scale = 0;
+        double fromTau = 0, voltsTop = 0, voltsStep = 0, ampsTop = 0, ampsStep = 0, ampsUnit = 0;
+        double battery = 0;
+        bool caption = false;
+        bool operator==(const AxesKey &) const = default;
+    };
+    mutable AxesKey m_axesKey;
+    mutable QImage m_axes;
+    mutable QList<QRectF> m_axesTexts;
+    // The 1 τ mark's label, likewise.
+    mutable QString m_markText;
+    mutable qreal m_markRatio = 0, m_markScale = 0;
+    mutable QSizeF m_markSize;
+    mutable QImage m_markImage;
 };
 
 // Two to four capacitors in series or in parallel across a source.
@@ -218,7 +277,7 @@ public:
     struct Scene {
         int count = 4;
         bool series = true;
-        std::array<QString, 4> values; // "2 uF"
+        std::array<QString, 4> values; // "2 µF"
         QString source;                // "40 V"
     };
 

@@ -47,6 +47,11 @@ void ReadOut::setGreyed(bool greyed, const QString &why) const
         m_label->setAccessibleDescription(description);
 }
 
+void ReadOut::describe(const QString &description) const
+{
+    m_label->setAccessibleDescription(description);
+}
+
 ReadOut LabPage::readOutOf(const char *instrument) const
 {
     for (const Control &row : definition().page.controls) {

@@ -28,8 +28,11 @@ public:
     void show(const QString &value, const QString &quantity) const;
     void setVisible(bool visible) const;
     // Greyed: a value the capacitor would not reach (its dielectric breaks
-    // down first); a screen reader hears `why` with it.
+    // down first); a screen reader hears `why` with it, in place of any
+    // description.
     void setGreyed(bool greyed, const QString &why = {}) const;
+    // What a screen reader adds after the value: what the quantity means.
+    void describe(const QString &description) const;
 
 private:
     QLabel *m_label = nullptr;

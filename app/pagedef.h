@@ -279,6 +279,7 @@ struct ChargingLab {
     const char *discharge = "RadioButton2";
     const char *pause = "BitBtn4";
     const char *restart = "BitBtn5";
+    const char *clear = "BitBtn6"; // wipes the trace
     const char *circuit = "Drawing1";
     const char *plot = "Drawing2";
     const char *timeConstant = "Label6";
@@ -286,6 +287,9 @@ struct ChargingLab {
     const char *volts = "Label8";
     const char *amps = "Label9";
     const char *ampsSign = "Label12"; // shown while the current is negative
+    const char *supplied = "Label13"; // energy: given by the battery,
+    const char *stored = "Label14";   // held by the capacitor,
+    const char *heat = "Label15";     // turned into heat in R
 };
 
 // Two to four capacitors in series or in parallel across a source.

@@ -184,7 +184,7 @@ void PlateLabPage::update()
     const QString areaText = formatNumber(area) + QStringLiteral(" cm²");
     const QString platesText = QString::number(plates);
     const QString distanceText = formatFixed(distance, 2) + QStringLiteral(" cm");
-    const QString voltsText = formatNumber(volts) + QStringLiteral(" V");
+    const QString voltsText = formatLab(volts, QStringLiteral("V"), LabFigures::Setting);
     m_materialShown.show(QString::fromUtf8(d.name));
     m_kShown.show(kText);
     m_areaShown.show(areaText);
@@ -195,31 +195,25 @@ void PlateLabPage::update()
     setLine(m_held,
             connected ? QStringLiteral("V constante: ligado à bateria")
                       : QStringLiteral("Q constante: capacitor isolado"));
-    // In picofarads as the formula gives them, and also in nF or uF once
-    // there are thousands of them, as the course writes "0,015uF ou
-    // 15.000pF".
-    QString capacitance = formatIn(farads, QStringLiteral("F"), Prefix::Pico);
-    if (std::round(pf * 10) / 10 >= 1000)
-        capacitance += QStringLiteral(" ou ")
-            + formatQuantity(farads, QStringLiteral("F"), Prefix::Nano, Prefix::Micro);
-    m_capacitance.show(capacitance);
-    m_charge.show(formatQuantity(state.coulombs, QStringLiteral("C")));
+    // Every value the experiment works out in the laboratory's one format:
+    // four figures, the prefix that fits ("14,16 pF", "1,345 µF").
+    m_capacitance.show(formatLab(farads, QStringLiteral("F")));
+    m_charge.show(formatLab(state.coulombs, QStringLiteral("C")));
     // Off the battery, a small capacitor made from a large one reaches
     // megavolts and kilojoules: no real part would, and the page says so.
-    m_energy.show(formatQuantity(state.joules, QStringLiteral("J"), Prefix::Pico, Prefix::Mega));
+    m_energy.show(formatLab(state.joules, QStringLiteral("J")));
     m_voltage.setVisible(!connected);
-    m_voltage.show(formatQuantity(state.volts, QStringLiteral("V"), Prefix::Milli, Prefix::Mega));
-    m_field.show(formatNumber(field) + QStringLiteral(" kV/cm"));
-    m_density.show(formatQuantity(energyDensityJPerCm3(state.joules, area, plates, distance),
-                                  QStringLiteral("J/cm³"), Prefix::Pico, Prefix::Mega));
+    m_voltage.show(formatLab(state.volts, QStringLiteral("V")));
+    m_field.show(formatLab(field * 1e3, QStringLiteral("V/cm")));
+    m_density.show(formatLab(energyDensityJPerCm3(state.joules, area, plates, distance),
+                             QStringLiteral("J/cm³")));
     m_work.setVisible(!connected);
     const double work = workAtConstantCharge(
         m_heldCoulombs, plateCapacitancePf(k, area, plates, m_fromDistance) * picofarad, farads);
     // Back where it started, no work at all, whatever the rounding on the way.
     const bool noWork = std::abs(work) <= 1e-9 * state.joules;
-    m_work.show(
-        (!noWork && work > 0 ? QStringLiteral("+") : QString())
-        + formatQuantity(noWork ? 0 : work, QStringLiteral("J"), Prefix::Pico, Prefix::Mega));
+    m_work.show((!noWork && work > 0 ? QStringLiteral("+") : QString())
+                + formatLab(noWork ? 0 : work, QStringLiteral("J")));
     // What a real part would not reach: it breaks down first.
     const QString unreached = QStringLiteral("valor que um capacitor real não alcança: "
                                              "o dielétrico rompe antes");

@@ -46,8 +46,9 @@ void runFor(int ms)
     loop.exec();
 }
 
-// One frame of the plot near the end of a charge, both curves nearly full,
-// painted as the window system would have it: at the screen's pixel ratio.
+// One frame of the plot near the end of a charge from nothing, both curves
+// across nearly the whole window, painted as the window system would have
+// it: at the screen's pixel ratio.
 void BM_PlotFrame(benchmark::State &state)
 {
     const qreal ratio = qreal(state.range(0));
@@ -55,15 +56,14 @@ void BM_PlotFrame(benchmark::State &state)
     auto *plot = course.buildPage(chargePage)->control<RcPlot>("Drawing2");
     RcPlot::Scene scene = plot->scene();
     scene.charging = true;
-    scene.v0 = 0;
-    scene.target = scene.scale = 10;
-    scene.voltsTop = QStringLiteral("10 V");
-    scene.ampsTop = QStringLiteral("1 mA");
+    Physics::RcTrace trace;
+    trace.turn(10, 10e3, 100e-6);
     QImage frame(plot->size() * ratio, QImage::Format_ARGB32_Premultiplied);
     frame.setDevicePixelRatio(ratio);
     int step = 0;
     for (auto _ : state) {
-        scene.elapsedTau = 4.0 + (step++ % 50) / 50.0;
+        trace.runTo(RcPlot::windowTau * (0.8 + (step++ % 50) / 250.0));
+        scene.trace = trace.stretches();
         plot->setScene(scene);
         plot->render(&frame);
         benchmark::DoNotOptimize(frame.bits());
@@ -122,7 +122,8 @@ void BM_AnimationCpu(benchmark::State &state)
         state.counters["cpu_percent"] = 100 * cpu / (wall.elapsed() / 1000.0);
         state.counters["wall_s"] = wall.elapsed() / 1000.0;
         // How far the curve got: five time constants in ten seconds.
-        state.counters["tau_reached"] = page->control<RcPlot>("Drawing2")->scene().elapsedTau;
+        state.counters["tau_reached"] =
+            page->control<RcPlot>("Drawing2")->scene().trace.back().lengthTau;
     }
     // And after the curve has stopped: the program rests.
     const double cpu0 = cpuSeconds();

@@ -14,6 +14,10 @@ namespace {
 
 constexpr Font setting = bold(13, clYellow);
 constexpr Font reading = bold(13, clAqua);
+constexpr Font energy = bold(11, clAqua);
+
+// Label10 tells how long one time constant lasts on screen.
+static_assert(screenSecondsPerTau == 2, "Label10 says \"1 τ dura 2 s\": change it with the clock");
 
 // clang-format off
 constexpr Control controls[] = {
@@ -21,43 +25,56 @@ constexpr Control controls[] = {
      .text = "LABORATÓRIO - CARGA E DESCARGA", .font = bold(19, clWhite)},
     {.kind = Kind::Label, .name = "Label2", .x = 16, .y = 40, .h = 16, .text = "E:",
      .font = setting},
-    {.kind = Kind::Label, .name = "Label3", .x = 16, .y = 84, .h = 16, .text = "R:",
+    {.kind = Kind::Label, .name = "Label3", .x = 16, .y = 80, .h = 16, .text = "R:",
      .font = setting},
-    {.kind = Kind::Label, .name = "Label4", .x = 16, .y = 128, .h = 16, .text = "C:",
+    {.kind = Kind::Label, .name = "Label4", .x = 16, .y = 120, .h = 16, .text = "C:",
      .font = setting},
-    {.kind = Kind::Panel, .name = "Panel1", .x = 16, .y = 176, .w = 280, .h = 48,
+    {.kind = Kind::Panel, .name = "Panel1", .x = 16, .y = 164, .w = 280, .h = 48,
      .background = clSkyBlue},
     {.kind = Kind::Label, .name = "Label5", .x = 8, .y = 4, .h = 16, .text = "Chave:",
      .font = bold(13, clNavy), .parent = "Panel1"},
-    {.kind = Kind::Button, .name = "BitBtn4", .x = 16, .y = 232, .w = 136, .h = 25, .text = "PAUSA",
+    {.kind = Kind::Button, .name = "BitBtn4", .x = 16, .y = 218, .w = 88, .h = 25, .text = "PAUSA",
      .font = bold(11, clNavy), .tab = 6},
-    {.kind = Kind::Button, .name = "BitBtn5", .x = 160, .y = 232, .w = 136, .h = 25,
+    {.kind = Kind::Button, .name = "BitBtn5", .x = 112, .y = 218, .w = 88, .h = 25,
      .text = "RECOMEÇA", .font = bold(11, clNavy), .tab = 7},
-    {.kind = Kind::Panel, .name = "Panel2", .x = 16, .y = 266, .w = 280, .h = 142,
+    // Wipes the trace; the capacitor keeps its voltage.
+    {.kind = Kind::Button, .name = "BitBtn6", .x = 208, .y = 218, .w = 88, .h = 25,
+     .text = "LIMPAR", .font = bold(11, clNavy), .tab = 8},
+    {.kind = Kind::Panel, .name = "Panel2", .x = 16, .y = 250, .w = 280, .h = 158,
      .background = clNavy, .bevel = false},
-    {.kind = Kind::Label, .name = "Label6", .x = 8, .y = 8, .h = 16, .text = "Constante de tempo:",
+    {.kind = Kind::Label, .name = "Label6", .x = 8, .y = 4, .h = 16, .text = "Constante de tempo:",
      .font = bold(13, clLime), .parent = "Panel2"},
-    {.kind = Kind::Label, .name = "Label7", .x = 8, .y = 32, .h = 16, .text = "Tempo:",
+    {.kind = Kind::Label, .name = "Label7", .x = 8, .y = 21, .h = 16, .text = "Tempo:",
      .font = reading, .parent = "Panel2"},
-    {.kind = Kind::Label, .name = "Label8", .x = 8, .y = 56, .h = 16,
+    {.kind = Kind::Label, .name = "Label8", .x = 8, .y = 38, .h = 16,
      .text = "Tensão no capacitor:", .font = reading, .parent = "Panel2"},
-    {.kind = Kind::Label, .name = "Label9", .x = 8, .y = 80, .h = 16, .text = "Corrente:",
+    {.kind = Kind::Label, .name = "Label9", .x = 8, .y = 55, .h = 16, .text = "Corrente:",
      .font = reading, .parent = "Panel2"},
-    // Shown while the current is negative, under it.
-    {.kind = Kind::Label, .name = "Label12", .x = 8, .y = 97, .h = 13,
-     .text = "negativa: o capacitor devolve a carga", .font = bold(11, clYellow),
+    // Shown while the current is negative, under it: during a discharge the
+    // battery is out of the circuit, and the charge flows from one plate
+    // through R to the other.
+    {.kind = Kind::Label, .name = "Label12", .x = 8, .y = 72, .h = 13,
+     .text = "negativa: sentido oposto ao da corrente de carga", .font = bold(10, clYellow),
      .parent = "Panel2", .visible = false},
-    {.kind = Kind::Label, .name = "Label10", .x = 8, .y = 112, .h = 13,
+    // Where the energy goes: at the end of a charge from nothing, half of
+    // what the battery gave is in the capacitor and half is heat.
+    {.kind = Kind::Label, .name = "Label13", .x = 8, .y = 88, .h = 13,
+     .text = "Energia dada pela bateria:", .font = energy, .parent = "Panel2"},
+    {.kind = Kind::Label, .name = "Label14", .x = 8, .y = 102, .h = 13,
+     .text = "Energia no capacitor:", .font = energy, .parent = "Panel2"},
+    {.kind = Kind::Label, .name = "Label15", .x = 8, .y = 116, .h = 13,
+     .text = "Calor no resistor:", .font = energy, .parent = "Panel2"},
+    {.kind = Kind::Label, .name = "Label10", .x = 8, .y = 130, .h = 13,
      .text = "τ = R × C  (na tela, 1 τ dura 2 s)", .font = bold(11, clWhite), .parent = "Panel2"},
-    {.kind = Kind::Label, .name = "Label11", .x = 8, .y = 127, .h = 13,
+    {.kind = Kind::Label, .name = "Label11", .x = 8, .y = 144, .h = 13,
      .text = "Em 1 τ: 63 % da variação; em 5 τ: 99 %.", .font = bold(11, clWhite),
      .parent = "Panel2"},
-    // 10 V, 10 kΩ and 100 uF: one time constant of a second.
+    // 10 V, 10 kΩ and 100 µF: one time constant of a second.
     {.kind = Kind::Slider, .name = "Slider1", .x = 16, .y = 58, .w = 280, .h = 20,
      .description = "E", .tab = 1, .steps = batteryVolts, .start = 10, .reading = "Label2"},
-    {.kind = Kind::Slider, .name = "Slider2", .x = 16, .y = 102, .w = 280, .h = 20,
+    {.kind = Kind::Slider, .name = "Slider2", .x = 16, .y = 98, .w = 280, .h = 20,
      .description = "R", .tab = 2, .steps = resistorOhms, .start = 10e3, .reading = "Label3"},
-    {.kind = Kind::Slider, .name = "Slider3", .x = 16, .y = 146, .w = 280, .h = 20,
+    {.kind = Kind::Slider, .name = "Slider3", .x = 16, .y = 138, .w = 280, .h = 20,
      .description = "C", .tab = 3, .steps = capacitorFarads, .start = 100e-6,
      .reading = "Label4"},
     {.kind = Kind::Option, .name = "RadioButton1", .x = 8, .y = 24, .w = 120, .h = 20,

@@ -65,7 +65,7 @@ constexpr Control controls[] = {
     {.kind = Kind::Label, .name = "Label21", .x = 8, .y = 173, .h = 13,
      .text = "Cálculo sem arredondar no meio do caminho.", .font = bold(11, clSilver),
      .parent = "Panel2"},
-    // 2, 10, 6 and 5 uF on 40 V in series: the worked example of the theory
+    // 2, 10, 6 and 5 µF on 40 V in series: the worked example of the theory
     // pages.
     {.kind = Kind::Slider, .name = "Slider1", .x = 16, .y = 58, .w = 280, .h = 20,
      .description = "Número de capacitores", .tab = 1, .steps = capacitorCounts, .start = 4,

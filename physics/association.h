@@ -28,7 +28,7 @@ Association associate(std::span<const double> farads, Connection connection, dou
 
 // What the student sets on the association of the laboratory.
 inline constexpr auto capacitorCounts = evenSteps<maxCapacitors - 1>(1, 2); // 2 … 4
-inline constexpr auto associationFarads = decades<-12, -3>(e12AndRound);    // 1 pF … 1000 uF
+inline constexpr auto associationFarads = decades<-12, -3>(e12AndRound);    // 1 pF … 1000 µF
 inline constexpr auto sourceVolts = evenSteps<600>(1, 1);                   // 1 … 600 V
 
 } // namespace Capacitores::Physics

@@ -170,4 +170,27 @@ QString formatQuantity(double value, const QString &unit, Prefix smallest, Prefi
     return formatIn(rounded, unit, Prefix(exponent));
 }
 
+QString formatLab(double value, const QString &unit, LabFigures kind, Prefix largest)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("? ") + unit;
+    // Rounded first, so that 999,96 pF becomes 1,000 nF before a prefix is
+    // chosen.
+    const double rounded = roundedTo(value, 4);
+    if (rounded == 0)
+        return QStringLiteral("0 ") + unit;
+    const auto [digits, exponent] = figures(std::fabs(rounded), 4);
+    const int magnitude = exponent + 3; // of the first figure
+    int prefix = magnitude >= 0 ? magnitude / 3 * 3 : -((-magnitude + 2) / 3 * 3);
+    prefix = std::clamp(prefix, int(Prefix::Pico), int(largest));
+    // Four figures from the first one on: as many decimals as fall below the
+    // prefix's unit.
+    const int places = std::max(0, prefix - exponent);
+    const bool trim = kind == LabFigures::Setting;
+    const QString number = written(value < 0, digits, exponent - prefix, places, trim);
+    const QString symbolText =
+        prefix == int(Prefix::Micro) ? QStringLiteral("\u00b5") : symbol(Prefix(prefix));
+    return number + QLatin1Char(' ') + symbolText + unit;
+}
+
 } // namespace Capacitores::Physics

@@ -88,6 +88,20 @@ QString formatIn(double value, const QString &unit, Prefix prefix, Significant s
 // 4) is 0,132 (0.1320).
 double roundedTo(double value, Significant significant);
 
+// The laboratory's one way of writing a quantity, in every read-out, axis
+// and label of its pages: the prefix that leaves 1 to 999 before the comma
+// (pico to mega; "2,018 µF", never "2.018.000 pF"), micro written "µ"
+// (U+00B5), and zero as "0" with the bare unit.
+//  - A reading, a value the experiment worked out, keeps four significant
+//    figures with their trailing zeros: "12,00 V" for 11,996 V, "1,000 mJ".
+//  - A setting, a step the student chose, is exact and written without
+//    them: "10 V", "2,2 kΩ", "100 µF".
+// A quantity without a larger prefix a student knows (seconds, not
+// kiloseconds) passes it as `largest`: "1.000 s".
+enum class LabFigures { Reading, Setting };
+QString formatLab(double value, const QString &unit, LabFigures figures = LabFigures::Reading,
+                  Prefix largest = Prefix::Mega);
+
 // value × 10^exponent, by exact powers of ten (multiplying or dividing by
 // 10^22 at most at a time), the same in every build.
 double timesPowerOfTen(double value, int exponent);

@@ -2,17 +2,21 @@
 // the read-outs (as a screen reader hears them) out; the animation of the
 // charging page runs only while it is seen; no setting, ends included, shows
 // a broken number.
+#include "charginglab.h"
 #include "course.h"
 #include "labdrawings.h"
 #include "look.h"
 #include "page.h"
 #include "physics/plates.h"
+#include "physics/rc.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDebug>
 #include <QImage>
 #include <QLabel>
+#include <QMap>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -20,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Capacitores;
@@ -150,6 +155,50 @@ void sendMouse(QWidget *widget, QEvent::Type type, QPointF at, Qt::MouseButton b
     QCoreApplication::sendEvent(widget, &event);
 }
 
+// "Calor no resistor: 1,234 mJ" in joules.
+double joules(const QString &line)
+{
+    static const QRegularExpression value(QStringLiteral(": (−?[0-9.]+(?:,[0-9]+)?) ([mµnp]?)J$"));
+    const QRegularExpressionMatch m = value.match(line);
+    if (!m.hasMatch())
+        return std::nan("");
+    QString number = m.captured(1);
+    number.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    number.replace(QChar(0x2212), QLatin1Char('-'));
+    const QString prefix = m.captured(2);
+    const double scale = prefix == QStringLiteral("m") ? 1e-3
+        : prefix == QStringLiteral("µ")                ? 1e-6
+        : prefix == QStringLiteral("n")                ? 1e-9
+        : prefix == QStringLiteral("p")                ? 1e-12
+                                                       : 1;
+    return number.toDouble() * scale;
+}
+
+// Traces the charging plot must draw inside its frame: charge, discharge and
+// charge again, each stopped part-way; a full charge and discharge; a
+// discharge towards a lower E; one that has moved the window on.
+std::vector<std::vector<Physics::RcTrace::Stretch>> traces(double e, double ohms, double farads)
+{
+    std::vector<std::vector<Physics::RcTrace::Stretch>> all;
+    const auto make = [&](double start, std::initializer_list<std::pair<double, double>> legs) {
+        Physics::RcTrace trace(start);
+        for (const auto &[target, length] : legs) {
+            trace.turn(target, ohms, farads);
+            trace.runTo(length);
+        }
+        all.push_back(trace.stretches());
+    };
+    make(0, {{e, 0}});
+    make(0, {{e, 1}});
+    make(0, {{e, 0.7}, {0, 0.5}, {e, 10}});
+    make(0, {{e, 10}, {0, 10}});
+    make(0, {{e, 10}, {0, 10}, {e, 3}});
+    make(e, {{0, 1.5}});
+    make(e, {{e / 10, 10}});
+    make(e, {{e / 2, 1}});
+    return all;
+}
+
 } // namespace
 
 class LabPagesTest : public QObject
@@ -188,7 +237,11 @@ private Q_SLOTS:
     void platesKeepInsideAtEveryScale();
     void oneTauMark_data();
     void oneTauMark();
-    void dischargeFillsTheAxis();
+    void traceKeepsItsHistory();
+    void plotAxes_data();
+    void plotAxes();
+    void traceIsEmptyBeforeTheSwitch();
+    void associationValuesKeepAGap();
     void bothCurvesShow();
     void drawingsKeepInsideTheirFrames_data() { everySettingReadsANumber_data(); }
     void drawingsKeepInsideTheirFrames();
@@ -217,20 +270,21 @@ void LabPagesTest::startsOnTheWorkedExamples_data()
     for (const char *text :
          {"Material: Vidro", "K: 8", "Área das placas: 2 cm²", "Número de placas: 2",
           "Distância entre as placas: 0,10 cm", "Tensão da bateria: 600 V",
-          "Capacitância: 14,16 pF", "Carga: 8,496 nC", "Energia: 2,549 uJ", "Bateria: ligada",
-          "V constante: ligado à bateria", "Campo elétrico: 6 kV/cm",
-          "Densidade de energia: 12,74 uJ/cm³"})
+          "Capacitância: 14,16 pF", "Carga: 8,496 nC", "Energia: 2,549 µJ", "Bateria: ligada",
+          "V constante: ligado à bateria", "Campo elétrico: 6,000 kV/cm",
+          "Densidade de energia: 12,74 µJ/cm³"})
         row(platesPage, text);
     for (const char *text :
-         {"E: 10 V", "R: 10 kΩ", "C: 100 uF", "Chave: DESCARREGAR", "Constante de tempo: 1 s",
-          "Tempo: 0 s", "Tensão no capacitor: 0 V", "Corrente: 0 A"})
+         {"E: 10 V", "R: 10 kΩ", "C: 100 µF", "Chave: DESCARREGAR", "Constante de tempo: 1,000 s",
+          "Tempo: 0 s", "Tensão no capacitor: 0 V", "Corrente: 0 A",
+          "Energia dada pela bateria: 0 J", "Energia no capacitor: 0 J", "Calor no resistor: 0 J"})
         row(chargePage, text);
     for (const char *text :
-         {"Número de capacitores: 4", "C1: 2 uF", "C2: 10 uF", "C3: 6 uF", "C4: 5 uF",
-          "Ligação: série", "Tensão da fonte: 40 V", "Capacitância total: 1,034 uF",
-          "Carga total: 41,38 uC", "Carga em C1: 41,38 uC", "Carga em C4: 41,38 uC",
+         {"Número de capacitores: 4", "C1: 2 µF", "C2: 10 µF", "C3: 6 µF", "C4: 5 µF",
+          "Ligação: série", "Tensão da fonte: 40 V", "Capacitância total: 1,034 µF",
+          "Carga total: 41,38 µC", "Carga em C1: 41,38 µC", "Carga em C4: 41,38 µC",
           "Tensão em C1: 20,69 V", "Tensão em C2: 4,138 V", "Tensão em C3: 6,897 V",
-          "Tensão em C4: 8,276 V", "Soma das tensões: 40 V"})
+          "Tensão em C4: 8,276 V", "Soma das tensões: 40,00 V"})
         row(associationPage, text);
 }
 
@@ -272,14 +326,14 @@ void LabPagesTest::plates_data()
     QTest::newRow("thousands of pF") << 3 << "100 cm²"
                                      << "20"
                                      << "0,10 cm"
-                                     << "1 V" << QStringList{"Capacitância: 13.450 pF ou 13,45 nF"};
+                                     << "1 V" << QStringList{"Capacitância: 13,45 nF"};
     QTest::newRow("ceramic, largest")
         << 5 << "100 cm²"
         << "20"
         << "0,01 cm"
         << "600 V"
-        << QStringList{"Material: Cerâmica", "K: 80", "Capacitância: 1.345.000 pF ou 1,345 uF",
-                       "Carga: 807,1 uC", "Energia: 242,1 mJ"};
+        << QStringList{"Material: Cerâmica", "K: 80", "Capacitância: 1,345 µF", "Carga: 807,1 µC",
+                       "Energia: 242,1 mJ"};
 }
 
 void LabPagesTest::plates()
@@ -307,17 +361,18 @@ void LabPagesTest::timeConstant_data()
     QTest::addColumn<QString>("r");
     QTest::addColumn<QString>("c");
     QTest::addColumn<QString>("tau");
-    QTest::newRow("10 kΩ, 100 uF") << "10 kΩ"
-                                   << "100 uF"
-                                   << "1 s";
+    // Four figures kept, a larger unit than the second never used.
+    QTest::newRow("10 kΩ, 100 µF") << "10 kΩ"
+                                   << "100 µF"
+                                   << "1,000 s";
     QTest::newRow("smallest") << "1 kΩ"
-                              << "1 uF"
-                              << "1 ms";
+                              << "1 µF"
+                              << "1,000 ms";
     QTest::newRow("largest") << "1 MΩ"
-                             << "1.000 uF"
+                             << "1 mF"
                              << "1.000 s";
     QTest::newRow("E12") << "4,7 kΩ"
-                         << "22 uF"
+                         << "22 µF"
                          << "103,4 ms";
 }
 
@@ -339,13 +394,20 @@ void LabPagesTest::association_data()
     QTest::addColumn<QString>("volts");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("series, theory pages 10 and 11")
-        << true << "40 V" << QStringList{"Capacitância total: 1,034 uF", "Carga total: 41,38 uC",
+        << true << "40 V" << QStringList{"Capacitância total: 1,034 µF", "Carga total: 41,38 µC",
                                          "Tensão em C1: 20,69 V",        "Tensão em C2: 4,138 V",
                                          "Tensão em C3: 6,897 V",        "Tensão em C4: 8,276 V"};
     QTest::newRow("parallel") << false << "20 V"
-                              << QStringList{"Capacitância total: 23 uF", "Carga total: 460 uC",
-                                             "Carga em C1: 40 uC",        "Carga em C2: 200 uC",
-                                             "Tensão em C3: 20 V",        "Ligação: paralelo"};
+                              << QStringList{
+                                     "Capacitância total: 23,00 µF", "Carga total: 460,0 µC",
+                                     "Carga em C1: 40,00 µC",        "Carga em C2: 200,0 µC",
+                                     "Tensão em C3: 20,00 V",        "Ligação: paralelo"};
+    // The largest values: a prefix that leaves at most three figures before
+    // the comma, and "600 V" with its space.
+    QTest::newRow("parallel, largest")
+        << false << "600 V"
+        << QStringList{"Tensão da fonte: 600 V", "Capacitância total: 23,00 µF",
+                       "Carga total: 13,80 mC", "Carga em C2: 6,000 mC"};
 }
 
 void LabPagesTest::association()
@@ -367,9 +429,9 @@ void LabPagesTest::fewerCapacitors()
     Course course;
     Page *page = course.buildPage(associationPage);
     QVERIFY(setTo(page, QStringLiteral("Número de capacitores"), QStringLiteral("2")));
-    // 2 uF and 10 uF in series on 40 V.
+    // 2 µF and 10 µF in series on 40 V.
     QCOMPARE(reading(page, QStringLiteral("Capacitância total")),
-             QStringLiteral("Capacitância total: 1,667 uF"));
+             QStringLiteral("Capacitância total: 1,667 µF"));
     QCOMPARE(reading(page, QStringLiteral("Tensão em C1")),
              QStringLiteral("Tensão em C1: 33,33 V"));
     QVERIFY(reading(page, QStringLiteral("Tensão em C3")).startsWith(QLatin1String("no read-out")));
@@ -379,7 +441,10 @@ void LabPagesTest::fewerCapacitors()
         QVERIFY(reading(page, QString::fromLatin1(left)).startsWith(QLatin1String("no read-out")));
     }
     QVERIFY(setTo(page, QStringLiteral("Número de capacitores"), QStringLiteral("4")));
-    QCOMPARE(reading(page, QStringLiteral("C4")), QStringLiteral("C4: 5 uF"));
+    QCOMPARE(reading(page, QStringLiteral("C4")), QStringLiteral("C4: 5 µF"));
+    // The count is spoken with its slider, as every other value is.
+    QCOMPARE(slider(page, QStringLiteral("Número de capacitores"))->accessibleDescription(),
+             QStringLiteral("4"));
 }
 
 void LabPagesTest::chargingRunsOnlyWhileSeen()
@@ -394,7 +459,7 @@ void LabPagesTest::chargingRunsOnlyWhileSeen()
     QVERIFY(setTo(page, QStringLiteral("R"), QStringLiteral("22 kΩ")));
     QVERIFY2(!timer->isActive(), "nor when the circuit changes before it");
     QCOMPARE(reading(page, QStringLiteral("Constante de tempo")),
-             QStringLiteral("Constante de tempo: 2,2 s"));
+             QStringLiteral("Constante de tempo: 2,200 s"));
 
     QTest::mouseClick(page->control<QRadioButton>("RadioButton1"), Qt::LeftButton);
     QCOMPARE(reading(page, QStringLiteral("Chave")), QStringLiteral("Chave: CARREGAR"));
@@ -404,11 +469,15 @@ void LabPagesTest::chargingRunsOnlyWhileSeen()
     auto *pause = page->control<QAbstractButton>("BitBtn4");
     QTest::mouseClick(pause, Qt::LeftButton);
     QVERIFY(!timer->isActive());
+    // Paused, the button says what it does next, to the eye and the ear.
+    QCOMPARE(pause->text(), QStringLiteral("CONTINUA"));
+    QCOMPARE(pause->accessibleName(), QStringLiteral("CONTINUA"));
     const QString held = reading(page, QStringLiteral("Tempo"));
     QTest::qWait(120);
     QCOMPARE(reading(page, QStringLiteral("Tempo")), held);
     QTest::mouseClick(pause, Qt::LeftButton);
     QVERIFY(timer->isActive());
+    QCOMPARE(pause->text(), QStringLiteral("PAUSA"));
 
     // Another page in front hides nothing; closing the window does.
     page->close();
@@ -431,18 +500,19 @@ void LabPagesTest::chargingCurve()
     QVERIFY(QTest::qWaitForWindowExposed(page));
     QTest::mouseClick(page->control<QRadioButton>("RadioButton1"), Qt::LeftButton);
     auto *plot = page->control<RcPlot>("Drawing2");
-    QVERIFY(plot->scene().target == 10);
-    QTRY_VERIFY_WITH_TIMEOUT(plot->scene().elapsedTau > 0.05, 2000);
+    QVERIFY(plot->scene().trace.back().target == 10);
+    QTRY_VERIFY_WITH_TIMEOUT(plot->scene().trace.back().lengthTau > 0.05, 2000);
     const QString volts = reading(page, QStringLiteral("Tensão no capacitor"));
     const QString amps = reading(page, QStringLiteral("Corrente"));
     QVERIFY2(!volts.endsWith(QLatin1String(" 0 V")), qPrintable(volts));
     QVERIFY2(amps.endsWith(QLatin1String("A")) && !amps.contains(QChar(0x2212)), qPrintable(amps));
-    QVERIFY(plot->accessibleDescription().startsWith(QLatin1String("Carga do capacitor")));
+    QVERIFY2(plot->accessibleDescription().contains(QLatin1String(" Carga do capacitor")),
+             qPrintable(plot->accessibleDescription()));
 
     // Turning the switch starts the discharge from the voltage reached.
     QTest::mouseClick(page->control<QRadioButton>("RadioButton2"), Qt::LeftButton);
-    QVERIFY(plot->scene().v0 > 0 && plot->scene().v0 < 10);
-    QCOMPARE(plot->scene().target, 0.0);
+    QVERIFY(plot->scene().trace.back().v0 > 0 && plot->scene().trace.back().v0 < 10);
+    QCOMPARE(plot->scene().trace.back().target, 0.0);
     QTRY_VERIFY(reading(page, QStringLiteral("Corrente")).contains(QChar(0x2212)));
 }
 
@@ -456,9 +526,9 @@ void LabPagesTest::keyboard_data()
                                            "Slider5",   "RadioButton1", "BitBtn1", "BitBtn3"};
     QTest::newRow("charge") << chargePage
                             // One stop for the switch; the arrows move it.
-                            << QStringList{"Slider1",      "Slider2", "Slider3",
-                                           "RadioButton1", "BitBtn4", "BitBtn5",
-                                           "BitBtn1",      "BitBtn2", "BitBtn3"};
+                            << QStringList{"Slider1", "Slider2", "Slider3", "RadioButton1",
+                                           "BitBtn4", "BitBtn5", "BitBtn6", "BitBtn1",
+                                           "BitBtn2", "BitBtn3"};
     QTest::newRow("association") << associationPage
                                  << QStringList{"Slider1", "Slider2", "Slider3",
                                                 "Slider4", "Slider5", "RadioButton1",
@@ -540,7 +610,7 @@ void LabPagesTest::platesSignsFollowTheWiring_data()
            "e 5 sinais − na face da placa ligada ao − (cada sinal = 1 nC)";
     QTest::newRow("20 plates") << 20 << 807.1e-6
         << "10 ao + e 10 ao −; em cada espaço entre placas, 4 sinais + na face da placa ligada ao "
-           "+ e 4 sinais − na face da placa ligada ao − (cada sinal = 10 uC)";
+           "+ e 4 sinais − na face da placa ligada ao − (cada sinal = 10 µC)";
     // clang-format on
 }
 
@@ -568,43 +638,44 @@ void LabPagesTest::batteryOff_data()
     // The glass capacitor of the worked example, 600 V across 0,10 cm, then
     // the battery off: Q = 8,496 nC stays. Pulled apart to 0,20 cm, C halves,
     // V = Q / C doubles, W = Q² / 2C doubles, and the work done is the
-    // 2,549 uJ gained; pushed together, the plates give the energy back. The
+    // 2,549 µJ gained; pushed together, the plates give the energy back. The
     // field Q / εA stays 6 kV/cm wherever they stand.
     QTest::newRow("apart") << "Distância entre as placas"
                            << "0,20 cm"
                            << QStringList{"Carga: 8,496 nC",
-                                          "Capacitância: 7,08 pF",
-                                          "Tensão: 1,2 kV",
-                                          "Energia: 5,098 uJ",
-                                          "Trabalho feito ao afastar as placas: +2,549 uJ",
-                                          "Campo elétrico: 6 kV/cm",
+                                          "Capacitância: 7,080 pF",
+                                          "Tensão: 1,200 kV",
+                                          "Energia: 5,098 µJ",
+                                          "Trabalho feito ao afastar as placas: +2,549 µJ",
+                                          "Campo elétrico: 6,000 kV/cm",
                                           "Q constante: capacitor isolado",
                                           "Bateria: desligada"};
     QTest::newRow("together") << "Distância entre as placas"
                               << "0,05 cm"
-                              << QStringList{"Carga: 8,496 nC", "Tensão: 300 V",
-                                             "Energia: 1,274 uJ",
-                                             "Trabalho feito ao afastar as placas: −1,274 uJ"};
+                              << QStringList{"Carga: 8,496 nC", "Tensão: 300,0 V",
+                                             "Energia: 1,274 µJ",
+                                             "Trabalho feito ao afastar as placas: −1,274 µJ"};
     QTest::newRow("as far as they go")
         << "Distância entre as placas"
         << "1,00 cm"
-        << QStringList{"Carga: 8,496 nC", "Tensão: 6 kV", "Energia: 25,49 uJ",
+        << QStringList{"Carga: 8,496 nC", "Tensão: 6,000 kV", "Energia: 25,49 µJ",
                        "Trabalho feito ao afastar as placas: "
-                       "+22,94 uJ"};
+                       "+22,94 µJ"};
     QTest::newRow("back where they were")
         << "Distância entre as placas"
         << "0,10 cm"
-        << QStringList{"Tensão: 600 V", "Energia: 2,549 uJ",
+        << QStringList{"Tensão: 600,0 V", "Energia: 2,549 µJ",
                        "Trabalho feito ao afastar as placas: 0 J"};
     // Twice the area: half the voltage and the field, the plates unmoved.
     QTest::newRow("larger plates")
         << "Área das placas"
         << "4 cm²"
-        << QStringList{"Carga: 8,496 nC", "Tensão: 300 V", "Campo elétrico: 3 kV/cm",
+        << QStringList{"Carga: 8,496 nC", "Tensão: 300,0 V", "Campo elétrico: 3,000 kV/cm",
                        "Trabalho feito ao afastar as placas: 0 J"};
     // The battery's voltage does not reach an isolated capacitor.
-    QTest::newRow("another battery") << "Tensão da bateria"
-                                     << "100 V" << QStringList{"Carga: 8,496 nC", "Tensão: 600 V"};
+    QTest::newRow("another battery")
+        << "Tensão da bateria"
+        << "100 V" << QStringList{"Carga: 8,496 nC", "Tensão: 600,0 V"};
 }
 
 void LabPagesTest::batteryOff()
@@ -854,7 +925,7 @@ void LabPagesTest::platesDraggedByThePointer()
              QStringLiteral("Distância entre as placas: 0,16 cm"));
     QCOMPARE(page->control<QSlider>("Slider4")->accessibleDescription(), QStringLiteral("0,16 cm"));
     QCOMPARE(reading(page, QStringLiteral("Capacitância")),
-             QStringLiteral("Capacitância: 8,85 pF"));
+             QStringLiteral("Capacitância: 8,850 pF"));
     sendMouse(drawing, QEvent::MouseButtonRelease, plate - QPointF(0, 34), Qt::LeftButton,
               Qt::NoButton);
     // Far down, the plates cannot come closer than the slider allows.
@@ -958,42 +1029,89 @@ void LabPagesTest::oneTauMark()
     QFETCH(double, scale);
     QFETCH(double, mark);
     const std::optional<double> at = RcPlot::markVolts(
-        {.v0 = v0, .target = target, .scale = scale, .voltsTop = {}, .ampsTop = {}});
+        {.lengthTau = 2, .v0 = v0, .target = target, .ohms = 1, .farads = 1}, scale);
     QCOMPARE(at.has_value(), mark >= 0);
     if (at)
         QVERIFY2(std::abs(*at - mark) < 1e-9, qPrintable(QString::number(*at)));
 }
 
-void LabPagesTest::dischargeFillsTheAxis()
+void LabPagesTest::traceKeepsItsHistory()
 {
-    // A discharge from the voltage reached: the axis reaches from 0 to where
-    // it starts, so that its 37 % mark stands at 37 % of the axis; the current
-    // read-out says why it is negative; and E, out of the circuit, changes
-    // nothing that happens.
+    // Charge, discharge half-way, charge again: one curve, each stretch from
+    // the voltage the one before reached, on an axis that stays as it was;
+    // the current read-out says what its sign means; E, out of the circuit
+    // during a discharge, changes nothing; LIMPAR wipes the trace and keeps
+    // the voltage.
     Course course;
     course.show(chargePage);
     Page *page = course.buildPage(chargePage);
     QVERIFY(QTest::qWaitForWindowExposed(page));
     auto *plot = page->control<RcPlot>("Drawing2");
     QLabel *why = page->control<QLabel>("Label12");
+    const RcPlot::Scene before = plot->scene();
+    QVERIFY(before.trace.empty());
+    // A scale on the current axis before the switch is first turned: E / R.
+    QCOMPARE(before.ampsReach, 10 / 10e3);
+    const auto joined = [&](const QString &when) {
+        const std::vector<Physics::RcTrace::Stretch> &trace = plot->scene().trace;
+        for (size_t i = 1; i < trace.size(); ++i) {
+            const Physics::RcTrace::Stretch &a = trace[i - 1], &b = trace[i];
+            QVERIFY2(std::abs(a.at(a.lengthTau).volts - b.v0) < 1e-12 && a.endTau() == b.startTau,
+                     qPrintable(when));
+        }
+        QCOMPARE(plot->scene().voltsReach, 10.0);
+    };
     QTest::mouseClick(page->control<QRadioButton>("RadioButton1"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(plot->scene().elapsedTau > 0.3, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(plot->scene().trace.back().lengthTau > 0.3, 3000);
     QVERIFY(!why->isVisibleTo(page));
     QTest::mouseClick(page->control<QRadioButton>("RadioButton2"), Qt::LeftButton);
-    const RcPlot::Scene discharge = plot->scene();
-    QVERIFY(discharge.v0 > 0 && discharge.v0 < 10);
-    QCOMPARE(discharge.scale, discharge.v0);
-    QVERIFY(std::abs(*RcPlot::markVolts(discharge) / discharge.scale - std::exp(-1.0)) < 1e-9);
+    QCOMPARE(plot->scene().trace.size(), size_t(2));
+    joined(QStringLiteral("discharge"));
     QTRY_VERIFY(reading(page, QStringLiteral("Corrente")).contains(QChar(0x2212)));
     QVERIFY(why->isVisibleTo(page));
-    QCOMPARE(why->accessibleName(), QStringLiteral("negativa: o capacitor devolve a carga"));
+    QCOMPARE(why->accessibleName(),
+             QStringLiteral("negativa: sentido oposto ao da corrente de carga"));
 
-    QTRY_VERIFY_WITH_TIMEOUT(plot->scene().elapsedTau > 0.2, 3000);
-    const double before = plot->scene().elapsedTau;
-    QVERIFY(setTo(page, QStringLiteral("E"), QStringLiteral("25 V")));
-    QCOMPARE(plot->scene().v0, discharge.v0);
-    QCOMPARE(plot->scene().scale, discharge.scale);
-    QVERIFY(plot->scene().elapsedTau >= before);
+    QTRY_VERIFY_WITH_TIMEOUT(plot->scene().trace.back().lengthTau > 0.2, 3000);
+    const double v0 = plot->scene().trace.back().v0;
+    QVERIFY(setTo(page, QStringLiteral("E"), QStringLiteral("8 V")));
+    QCOMPARE(plot->scene().trace.size(), size_t(2));
+    QCOMPARE(plot->scene().trace.back().v0, v0);
+    QTest::mouseClick(page->control<QRadioButton>("RadioButton1"), Qt::LeftButton);
+    QCOMPARE(plot->scene().trace.size(), size_t(3));
+    joined(QStringLiteral("charge again"));
+
+    // The energy read-outs add up: what the battery gave is what the
+    // capacitor gained plus the heat.
+    QTRY_VERIFY_WITH_TIMEOUT(plot->scene().trace.back().lengthTau > 0.3, 3000);
+    page->control<QAbstractButton>("BitBtn4")->click();
+    const double start = plot->scene().trace.back().v0, c = 100e-6;
+    const double supplied = joules(reading(page, QStringLiteral("Energia dada pela bateria")));
+    const double stored = joules(reading(page, QStringLiteral("Energia no capacitor")));
+    const double heat = joules(reading(page, QStringLiteral("Calor no resistor")));
+    QVERIFY2(supplied > 0 && heat > 0 && stored > c * start * start / 2,
+             qPrintable(readings(page).join(QLatin1String(" | "))));
+    QVERIFY2(std::abs(supplied - (stored - c * start * start / 2 + heat)) < 2e-3 * supplied,
+             qPrintable(readings(page).join(QLatin1String(" | "))));
+
+    // Charging towards an E below the voltage held is a discharge, and said
+    // to be one.
+    page->control<QAbstractButton>("BitBtn4")->click();
+    QVERIFY(setTo(page, QStringLiteral("E"), QStringLiteral("1 V")));
+    joined(QStringLiteral("E lowered"));
+    QVERIFY(RcPlot::dischargesToE(plot->scene().trace.back()));
+    QVERIFY2(plot->accessibleDescription().contains(QStringLiteral("o capacitor descarrega até E")),
+             qPrintable(plot->accessibleDescription()));
+    QVERIFY(why->isVisibleTo(page));
+
+    // Paused, so that the voltage holds still while it is compared.
+    page->control<QAbstractButton>("BitBtn4")->click();
+    const double held = plot->scene().trace.back().at(plot->scene().trace.back().lengthTau).volts;
+    page->control<QAbstractButton>("BitBtn6")->click();
+    QCOMPARE(plot->scene().trace.size(), size_t(1));
+    QCOMPARE(plot->scene().trace.front().startTau, 0.0);
+    QCOMPARE(plot->scene().trace.front().v0, held);
+    QCOMPARE(plot->scene().voltsReach, std::max(1.0, plot->scene().trace.front().v0));
 }
 
 void LabPagesTest::bothCurvesShow()
@@ -1002,8 +1120,9 @@ void LabPagesTest::bothCurvesShow()
     // the current is drawn with its sign, below its zero, so both are seen.
     RcPlot plot;
     plot.resize(312, 224);
-    plot.setScene(
-        {.v0 = 10, .target = 0, .scale = 10, .elapsedTau = 3, .voltsTop = {}, .ampsTop = {}});
+    plot.setScene({.trace = {{.lengthTau = 3, .v0 = 10, .target = 0, .ohms = 1e3, .farads = 1e-3}},
+                   .voltsReach = 10,
+                   .ampsReach = 10e-3});
     const QImage image = plot.figure();
     int red = 0, blue = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -1016,6 +1135,85 @@ void LabPagesTest::bothCurvesShow()
              qPrintable(QStringLiteral("%1 red, %2 blue").arg(red).arg(blue)));
 }
 
+void LabPagesTest::plotAxes_data()
+{
+    QTest::addColumn<double>("reach");
+    QTest::addColumn<int>("intervals");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("step");
+    // Ticks at 1, 2 or 5 times a power of ten, the top at or above the reach.
+    QTest::newRow("10 V") << 10.0 << 6 << 10.0 << 2.0;
+    QTest::newRow("30 V, the highest E") << 30.0 << 6 << 30.0 << 5.0;
+    QTest::newRow("1 V, the lowest E") << 1.0 << 6 << 1.0 << 0.2;
+    QTest::newRow("7 V") << 7.0 << 6 << 8.0 << 2.0;
+    QTest::newRow("12 V") << 12.0 << 6 << 12.0 << 2.0;
+    QTest::newRow("29,99 V held") << 29.99 << 6 << 30.0 << 5.0;
+    QTest::newRow("1 mA either side") << 1.0 << 3 << 1.0 << 0.5;
+    QTest::newRow("30 mA") << 30.0 << 3 << 30.0 << 10.0;
+    QTest::newRow("2,127 mA") << 2.127 << 3 << 3.0 << 1.0;
+}
+
+void LabPagesTest::plotAxes()
+{
+    QFETCH(double, reach);
+    QFETCH(int, intervals);
+    QFETCH(double, top);
+    QFETCH(double, step);
+    const RcPlot::Axis axis = RcPlot::axisFor(reach, intervals);
+    QVERIFY2(std::abs(axis.top - top) < 1e-9 && std::abs(axis.step - step) < 1e-9,
+             qPrintable(QStringLiteral("%1 by %2").arg(axis.top).arg(axis.step)));
+    QCOMPARE(RcPlot::windowStart(0), 0.0);
+    QCOMPARE(RcPlot::windowStart(RcPlot::windowTau), 0.0);
+    QCOMPARE(RcPlot::windowStart(RcPlot::windowTau + 0.1), RcPlot::pageTau);
+}
+
+void LabPagesTest::traceIsEmptyBeforeTheSwitch()
+{
+    // Until the switch is first turned nothing is drawn and no clock runs,
+    // but both axes have their scale: 0 to E, and ± E / R.
+    Course course;
+    auto *plot = course.buildPage(chargePage)->control<RcPlot>("Drawing2");
+    QVERIFY(plot->scene().trace.empty());
+    QCOMPARE(plot->scene().voltsReach, 10.0);
+    QCOMPARE(plot->scene().ampsReach, 1e-3);
+    QVERIFY2(
+        plot->accessibleDescription().contains(QStringLiteral("corrente de −1,000 mA a 1,000 mA")),
+        qPrintable(plot->accessibleDescription()));
+    QCOMPARE(ChargingLabPage::screenMsPerTau, 2000.0);
+}
+
+void LabPagesTest::associationValuesKeepAGap()
+{
+    // Four capacitors of the same value side by side, every value: their
+    // labels keep a clear gap, in series and in parallel.
+    Course course;
+    Page *page = course.buildPage(associationPage);
+    auto *drawing = page->control<AssociationDrawing>("Drawing1");
+    QList<QSlider *> capacitors;
+    for (const char *name : {"C1", "C2", "C3", "C4"})
+        capacitors << slider(page, QString::fromLatin1(name));
+    for (const char *option : {"RadioButton1", "RadioButton2"}) {
+        page->control<QRadioButton>(option)->click();
+        for (int v = capacitors[0]->minimum(); v <= capacitors[0]->maximum(); ++v) {
+            for (QSlider *s : capacitors)
+                s->setValue(v);
+            drawing->figure();
+            // Texts on one line, the names and the values, from left to right.
+            QMap<int, QList<QRectF>> lines;
+            for (const QRectF &box : drawing->textBoxes())
+                lines[qRound(box.center().y())] << box;
+            for (QList<QRectF> &line : lines) {
+                std::sort(line.begin(), line.end(),
+                          [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+                for (qsizetype i = 1; i < line.size(); ++i)
+                    QVERIFY2(line[i].left() - line[i - 1].right() >= 4,
+                             qPrintable(QStringLiteral("%1: %2").arg(
+                                 QString::fromLatin1(option), drawing->accessibleDescription())));
+            }
+        }
+    }
+}
+
 void LabPagesTest::drawingsKeepInsideTheirFrames()
 {
     // Every drawing at the ends of every slider, with every option: nothing
@@ -1026,30 +1224,54 @@ void LabPagesTest::drawingsKeepInsideTheirFrames()
     Page *p = course.buildPage(page);
     if (material >= 0)
         p->control<QComboBox>("ComboBox1")->setCurrentIndex(material);
-    const auto check = [&](LabDrawing *drawing, const QString &when) {
+    const auto checkAt = [&](LabDrawing *drawing, const QString &when, qreal scale,
+                             std::initializer_list<qreal> ratios) {
         const QRectF room = drawing->room();
-        for (qreal ratio : {1.0, 2.0}) {
+        for (qreal ratio : ratios) {
             const QImage image = drawing->figure(ratio);
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x)
                     if (qAlpha(image.pixel(x, y))
-                        && !room.contains(QPointF(x + 0.5, y + 0.5) / ratio))
-                        QFAIL(qPrintable(QStringLiteral("%1, %2: ink at %3,%4, outside %5")
+                        && !room.contains(QPointF(x + 0.5, y + 0.5) / ratio / scale))
+                        QFAIL(qPrintable(QStringLiteral("%1, %2, at %6: ink at %3,%4, outside %5")
                                              .arg(drawing->objectName(), when)
-                                             .arg(x / ratio)
-                                             .arg(y / ratio)
-                                             .arg(drawing->accessibleDescription())));
+                                             .arg(x / ratio / scale)
+                                             .arg(y / ratio / scale)
+                                             .arg(drawing->accessibleDescription())
+                                             .arg(scale)));
         }
         const QList<QRectF> &boxes = drawing->textBoxes();
         for (qsizetype i = 0; i < boxes.size(); ++i) {
             QVERIFY2(room.contains(boxes[i]),
-                     qPrintable(QStringLiteral("%1, %2: a text leaves the frame")
-                                    .arg(drawing->objectName(), when)));
+                     qPrintable(QStringLiteral("%1, %2, at %3: a text leaves the frame at %4")
+                                    .arg(drawing->objectName(), when)
+                                    .arg(scale)
+                                    .arg(QDebug::toString(boxes[i]))));
             for (qsizetype j = 0; j < i; ++j)
-                QVERIFY2(!boxes[i].intersects(boxes[j]),
-                         qPrintable(QStringLiteral("%1, %2: two texts overlap")
-                                        .arg(drawing->objectName(), when)));
+                QVERIFY2(
+                    !boxes[i].intersects(boxes[j]),
+                    qPrintable(QStringLiteral("%1, %2, at %3: two texts overlap, %4 and %5")
+                                   .arg(drawing->objectName(), when)
+                                   .arg(scale)
+                                   .arg(QDebug::toString(boxes[i]), QDebug::toString(boxes[j]))));
         }
+    };
+    // At 100 % on screens of one and two device pixels a pixel, at 200 % and
+    // full screen on 1920 × 1080 (2,25): the texts are set at each size, and
+    // their hinting differs.
+    const auto check = [&](LabDrawing *drawing, const QString &when) {
+        const QSize size = drawing->size();
+        for (qreal scale : {1.0, 2.0, 2.25}) {
+            drawing->setScale(scale);
+            drawing->resize((QSizeF(size) * scale).toSize());
+            checkAt(drawing, when, scale,
+                    scale == 1 ? std::initializer_list<qreal>{1.0, 2.0}
+                               : std::initializer_list<qreal>{1.0});
+            if (QTest::currentTestFailed())
+                break;
+        }
+        drawing->setScale(1);
+        drawing->resize(size);
     };
     const QList<LabDrawing *> drawings = p->findChildren<LabDrawing *>();
     const QList<QSlider *> sliders = p->findChildren<QSlider *>();
@@ -1068,20 +1290,30 @@ void LabPagesTest::drawingsKeepInsideTheirFrames()
             }
             for (LabDrawing *drawing : drawings) {
                 if (auto *plot = qobject_cast<RcPlot *>(drawing)) {
-                    // The plot along its curve, from the first moment to the last.
-                    RcPlot::Scene scene = plot->scene();
-                    for (const auto &[v0, target] :
-                         {std::pair{0.0, scene.scale}, {scene.scale, 0.0}, {0.0, 0.0}})
-                        for (double tau : {0.0, 1.0, RcPlot::spanTau}) {
-                            plot->setScene({.charging = target > v0,
-                                            .v0 = v0,
-                                            .target = target,
-                                            .scale = scene.scale,
-                                            .elapsedTau = tau,
-                                            .voltsTop = scene.voltsTop,
-                                            .ampsTop = scene.ampsTop});
-                            check(plot, when.join(QLatin1String(", ")));
-                        }
+                    // The plot along its trace: a charge, a discharge stopped
+                    // half-way and a charge again; a discharge towards a lower
+                    // E; the window moved on.
+                    const RcPlot::Scene scene = plot->scene();
+                    for (const std::vector<Physics::RcTrace::Stretch> &trace :
+                         traces(scene.battery, 1e3, 1e-3)) {
+                        plot->setScene({.trace = trace,
+                                        .charging = true,
+                                        .battery = scene.battery,
+                                        .voltsReach = scene.voltsReach,
+                                        .ampsReach = scene.ampsReach});
+                        check(plot, when.join(QLatin1String(", ")));
+                        for (const QRectF &dot : plot->endDots())
+                            for (const QRectF &box : plot->textBoxes())
+                                QVERIFY2(!dot.intersects(box),
+                                         qPrintable(QStringLiteral("%1: a text at %2,%3 covers a "
+                                                                   "curve's end at %4,%5 (%6)")
+                                                        .arg(when.join(QLatin1String(", ")))
+                                                        .arg(box.x())
+                                                        .arg(box.y())
+                                                        .arg(dot.center().x())
+                                                        .arg(dot.center().y())
+                                                        .arg(plot->accessibleDescription())));
+                    }
                     plot->setScene(scene);
                 } else {
                     check(drawing, when.join(QLatin1String(", ")));

@@ -146,8 +146,10 @@ void NavigationTest::everyButtonIsListed()
             // The practice page's own buttons ask and judge; only "INÍCIO" moves.
             if (n == Pages::practicePage && name != QLatin1String("BitBtn2"))
                 continue;
-            // "PAUSA" and "RECOMEÇA" drive the charging experiment.
-            if (n == 42 && (name == QLatin1String("BitBtn4") || name == QLatin1String("BitBtn5")))
+            // "PAUSA", "RECOMEÇA" and "LIMPAR" drive the charging experiment.
+            if (n == 42
+                && (name == QLatin1String("BitBtn4") || name == QLatin1String("BitBtn5")
+                    || name == QLatin1String("BitBtn6")))
                 continue;
             ++navigating;
             const auto listed =

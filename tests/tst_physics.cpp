@@ -40,6 +40,10 @@ private Q_SLOTS:
     void rcClosedForm_data();
     void rcClosedForm();
     void rcLimits();
+    void rcEnergyAccounted_data();
+    void rcEnergyAccounted();
+    void traceIsContinuous_data();
+    void traceIsContinuous();
     void limitsStayFinite();
     void e12();
     void formatting_data();
@@ -357,6 +361,115 @@ void PhysicsTest::rcLimits()
     QCOMPARE(rcProgress(0), 0.0);
 }
 
+void PhysicsTest::rcEnergyAccounted_data()
+{
+    QTest::addColumn<double>("v0");
+    QTest::addColumn<double>("target");
+    QTest::addColumn<double>("farads");
+    QTest::addColumn<double>("tau"); // how long it ran
+    QTest::addColumn<double>("supplied");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<double>("heat");
+    const double e1 = std::exp(-1.0);
+    // Worked by hand from Q = C · v, W = ½ · C · v² and supplied = E · ΔQ.
+    // 10 V on 100 µF for one τ: v = 6,321 V.
+    const double v1 = 10 * (1 - e1);
+    QTest::newRow("charge, one τ")
+        << 0.0 << 10.0 << 100e-6 << 1.0 << 10 * 100e-6 * v1 << 100e-6 * v1 * v1 / 2
+        << 10 * 100e-6 * v1 - 100e-6 * v1 * v1 / 2;
+    // A full discharge from 10 V: all that was stored turns into heat.
+    QTest::newRow("discharge, whole") << 10.0 << 0.0 << 100e-6 << 50.0 << 0.0 << 0.0 << 5e-3;
+    // From 20 V towards an E of 5 V on 1 mF: the capacitor charges the
+    // battery, 5 V × (−15 mC) = −75 mJ; it held 200 mJ and keeps 12,5 mJ:
+    // 112,5 mJ heat.
+    QTest::newRow("discharging into a lower E")
+        << 20.0 << 5.0 << 1e-3 << 50.0 << -75e-3 << 12.5e-3 << 112.5e-3;
+    QTest::newRow("nothing happens") << 5.0 << 5.0 << 1e-6 << 3.0 << 0.0 << 12.5e-6 << 0.0;
+}
+
+void PhysicsTest::rcEnergyAccounted()
+{
+    QFETCH(double, v0);
+    QFETCH(double, target);
+    QFETCH(double, farads);
+    QFETCH(double, tau);
+    QFETCH(double, supplied);
+    QFETCH(double, stored);
+    QFETCH(double, heat);
+    const double volts = rcResponse(v0, target, 1e3, farads, tau * 1e3 * farads).volts;
+    const RcEnergy e = rcEnergy(v0, volts, target, farads);
+    const auto near = [](double a, double b) {
+        return std::abs(a - b) <= 1e-9 * (1 + std::abs(b));
+    };
+    QVERIFY2(near(e.supplied, supplied) && near(e.stored, stored) && near(e.heat, heat),
+             qPrintable(QStringLiteral("%1 %2 %3").arg(e.supplied).arg(e.stored).arg(e.heat)));
+
+    // A charge from nothing, over every battery and capacitor of the
+    // laboratory: after ten time constants the battery has given twice what
+    // the capacitor holds, and the other half is heat.
+    for (double e : batteryVolts)
+        for (double c : capacitorFarads) {
+            const double v = rcResponse(0, e, 1e4, c, 10 * timeConstant(1e4, c)).volts;
+            const RcEnergy full = rcEnergy(0, v, e, c);
+            QVERIFY(std::abs(full.supplied / (2 * full.stored) - 1) < 0.005);
+            QVERIFY(std::abs(full.heat / full.stored - 1) < 0.005);
+        }
+}
+
+void PhysicsTest::traceIsContinuous_data()
+{
+    QTest::addColumn<QList<double>>("targets"); // one stretch each
+    QTest::addColumn<QList<double>>("lengths"); // in τ
+    QTest::addColumn<QList<double>>("ohms");
+    QTest::addColumn<double>("volts"); // where it ends, by hand
+    const double e = std::exp(1.0);
+    QTest::newRow("charge, then discharge") << QList<double>{10, 0} << QList<double>{1, 1}
+                                            << QList<double>{1e3, 1e3} << 10 * (1 - 1 / e) / e;
+    // Stopped half-way, charged again: 10 − (10 − v) / e.
+    QTest::newRow("discharge stopped half-way, charged again")
+        << QList<double>{10, 0, 10} << QList<double>{10, 0.5, 1} << QList<double>{1e3, 1e3, 1e3}
+        << 10 - (10 - 10 * (1 - std::exp(-10.0)) * std::exp(-0.5)) / e;
+    // A new resistor mid-way: time counts in each circuit's own τ.
+    QTest::newRow("R changed on the way") << QList<double>{10, 10} << QList<double>{1, 1}
+                                          << QList<double>{1e3, 1e6} << 10 - 10 / (e * e);
+    QTest::newRow("a switch turned twice at once")
+        << QList<double>{10, 0, 10} << QList<double>{1, 0, 1} << QList<double>{1e3, 1e3, 1e3}
+        << 10 - 10 / (e * e);
+}
+
+void PhysicsTest::traceIsContinuous()
+{
+    QFETCH(QList<double>, targets);
+    QFETCH(QList<double>, lengths);
+    QFETCH(QList<double>, ohms);
+    QFETCH(double, volts);
+    RcTrace trace;
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        trace.turn(targets[i], ohms[i], 1e-6);
+        trace.runTo(lengths[i]);
+    }
+    // Each stretch starts where and when the one before ended.
+    const std::vector<RcTrace::Stretch> &s = trace.stretches();
+    for (size_t i = 1; i < s.size(); ++i) {
+        QCOMPARE(s[i].startTau, s[i - 1].endTau());
+        QCOMPARE(s[i].v0, s[i - 1].at(s[i - 1].lengthTau).volts);
+    }
+    QVERIFY2(std::abs(trace.volts() - volts) < 1e-12, qPrintable(QString::number(trace.volts())));
+    double sum = 0;
+    for (double l : lengths)
+        sum += l;
+    QCOMPARE(trace.endTau(), sum);
+
+    // Off the screen, the first stretches go; the trace ends where it did.
+    trace.forgetBefore(trace.endTau());
+    QCOMPARE(trace.stretches().size(), size_t(1));
+    QVERIFY(std::abs(trace.volts() - volts) < 1e-12);
+    trace.clear(2);
+    QVERIFY(trace.empty());
+    QCOMPARE(trace.volts(), 2.0);
+    QCOMPARE(trace.endTau(), 0.0);
+}
+
 void PhysicsTest::limitsStayFinite()
 {
     // Every end of every control of the laboratory pages.
@@ -480,6 +593,24 @@ void PhysicsTest::formatting_data()
     row("fixed, negative", formatFixed(-0.125, 1), "−0,1");
     row("fixed, negative nothing", formatFixed(-0.001, 2), "0,00");
     row("in a prefix, more figures", formatIn(5097.6e-12, "F", Prefix::Pico, 12), "5.097,6 pF");
+    // The laboratory's read-outs: four figures kept, one to three before
+    // the comma, micro as µ.
+    row("lab, trailing zeros kept", formatLab(11.996, "V"), "12,00 V");
+    row("lab, series total", formatLab(ct, "F"), "1,034 µF");
+    row("lab, never millions of pF", formatLab(2017800e-12, "F"), "2,018 µF");
+    row("lab, thousands of pF", formatLab(13450e-12, "F"), "13,45 nF");
+    row("lab, a prefix up", formatLab(999.96e-12, "F"), "1,000 nF");
+    row("lab, millijoules", formatLab(1e-3, "J"), "1,000 mJ");
+    row("lab, negative", formatLab(-0.3679e-3, "A"), "−367,9 µA");
+    row("lab, zero", formatLab(0, "A"), "0 A");
+    row("lab, below pico", formatLab(1e-15, "F"), "0,001000 pF");
+    row("lab, mega", formatLab(4.7e6, "Ω"), "4,700 MΩ");
+    row("lab, seconds at most", formatLab(1000, "s", LabFigures::Reading, Prefix::None), "1.000 s");
+    row("lab, not a number", formatLab(std::nan(""), "V"), "? V");
+    row("lab setting", formatLab(2.2e3, "Ω", LabFigures::Setting), "2,2 kΩ");
+    row("lab setting, whole", formatLab(600, "V", LabFigures::Setting), "600 V");
+    row("lab setting, microfarads", formatLab(100e-6, "F", LabFigures::Setting), "100 µF");
+    row("lab setting, a millifarad", formatLab(1e-3, "F", LabFigures::Setting), "1 mF");
 }
 
 void PhysicsTest::formatting()
