@@ -1262,7 +1262,7 @@ void LabPagesTest::drawingsKeepInsideTheirFrames()
     const auto check = [&](LabDrawing *drawing, const QString &when) {
         const QSize size = drawing->size();
         for (qreal scale : {1.0, 2.0, 2.25}) {
-            drawing->setScale(scale);
+            Look::setScale(drawing->window(), scale);
             drawing->resize((QSizeF(size) * scale).toSize());
             checkAt(drawing, when, scale,
                     scale == 1 ? std::initializer_list<qreal>{1.0, 2.0}
@@ -1270,7 +1270,7 @@ void LabPagesTest::drawingsKeepInsideTheirFrames()
             if (QTest::currentTestFailed())
                 break;
         }
-        drawing->setScale(1);
+        Look::setScale(drawing->window(), 1);
         drawing->resize(size);
     };
     const QList<LabDrawing *> drawings = p->findChildren<LabDrawing *>();
