@@ -1,5 +1,6 @@
 #include "resultsheetwriter.h"
 
+#include "../exercise/sheetrecord.h"
 #include "look.h"
 
 #include <QBuffer>
@@ -127,23 +128,9 @@ void drawCells(QPainter &painter, Pen &pen, qreal top, qreal height, const QStri
     }
 }
 
-} // namespace
-
-void draw(QPainter &painter, const QRectF &area, const ResultSheet &sheet)
+// Title, who and when.
+qreal drawHeading(Pen &pen, const ResultSheet &sheet)
 {
-    painter.save();
-    // The sheet is laid out in points; the painter is scaled to points and,
-    // where the area is smaller than A4 less its margins, a little further.
-    const qreal dpi = painter.device()->logicalDpiY();
-    const qreal perPoint = dpi / 72.0;
-    const qreal fit =
-        std::min({1.0, area.width() / (width * perPoint), area.height() / (height * perPoint)});
-    painter.translate(area.topLeft());
-    painter.scale(perPoint * fit, perPoint * fit);
-    painter.setPen(QPen(Qt::black, 0.6));
-    painter.setBrush(Qt::NoBrush);
-    Pen pen(painter);
-
     qreal y = 0;
     pen.fit(QRectF(0, y, width, 24), sheet.title, 16, true);
     y += 30;
@@ -155,8 +142,12 @@ void draw(QPainter &painter, const QRectF &area, const ResultSheet &sheet)
     pen.fit(QRectF(200, y, 40, 16), QStringLiteral("Data:"), 11, true);
     pen.fit(QRectF(240, y, 130, 16), sheet.date, 11, false);
     pen.fit(QRectF(370, y, width - 370, 16), sheet.version, 9, false, Qt::AlignRight);
-    y += 28;
+    return y + 28;
+}
 
+// The twenty questions, one row each, under a shaded header.
+qreal drawAnswers(QPainter &painter, Pen &pen, qreal y, const ResultSheet &sheet)
+{
     painter.save();
     painter.setBrush(QColor(225, 225, 225));
     drawCells(painter, pen, y, rowHeight,
@@ -170,7 +161,12 @@ void draw(QPainter &painter, const QRectF &area, const ResultSheet &sheet)
                   false);
         y += rowHeight;
     }
+    return y;
+}
 
+// The total and the grading table, the student's line marked.
+qreal drawGrades(QPainter &painter, Pen &pen, qreal y, const ResultSheet &sheet)
+{
     y += 14;
     pen.fit(QRectF(0, y, width, 20), sheet.total, 14, true);
     y += 30;
@@ -190,7 +186,12 @@ void draw(QPainter &painter, const QRectF &area, const ResultSheet &sheet)
         }
         y += gradeHeight;
     }
+    return y;
+}
 
+// The séries worked on the practice page, or why there are none.
+void drawPractice(QPainter &painter, Pen &pen, qreal y, const ResultSheet &sheet)
+{
     y += 16;
     pen.fit(QRectF(0, y, width, 16), QStringLiteral("Prática"), 11, true);
     y += 18;
@@ -218,6 +219,31 @@ void draw(QPainter &painter, const QRectF &area, const ResultSheet &sheet)
     }
     if (!sheet.practiceNote.isEmpty())
         pen.fit(QRectF(0, y, width, 16), sheet.practiceNote, 9.5, false);
+}
+
+} // namespace
+
+void draw(QPainter &painter, const QRectF &area, const ResultSheet &sheet)
+{
+    painter.save();
+    // The sheet is laid out in points; the painter is scaled to points and,
+    // where the area is smaller than A4 less its margins, a little further.
+    const qreal dpi = painter.device()->logicalDpiY();
+    const qreal perPoint = dpi / 72.0;
+    const qreal fit =
+        std::min({1.0, area.width() / (width * perPoint), area.height() / (height * perPoint)});
+    painter.translate(area.topLeft());
+    painter.scale(perPoint * fit, perPoint * fit);
+    painter.setPen(QPen(Qt::black, 0.6));
+    painter.setBrush(Qt::NoBrush);
+    Pen pen(painter);
+
+    qreal y = drawHeading(pen, sheet);
+    y = drawAnswers(painter, pen, y, sheet);
+    y = drawGrades(painter, pen, y, sheet);
+    drawPractice(painter, pen, y, sheet);
+    // At the foot of the page, where the practice lines never reach.
+    pen.fit(QRectF(0, height - 16, width, 16), sheet.code, 9.5, false, Qt::AlignRight);
     painter.restore();
 }
 
@@ -231,6 +257,8 @@ QByteArray pdf(const ResultSheet &sheet)
         writer.setTitle(sheet.title + QStringLiteral(" — ") + sheet.name);
         writer.setCreator(QStringLiteral("CAPACITORES ") + sheet.version);
         writer.setResolution(600);
+        // The record for programs, uncompressed as XMP is stored.
+        writer.setDocumentXmpMetadata(Exercise::recordXmp(sheet.record));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(margin, margin, margin, margin),
                                          QPageLayout::Point));

@@ -11,6 +11,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 expect=(
     bin/capacitores
     share/applications/capacitores.desktop
+    share/applications/capacitores-professor.desktop
     share/icons/hicolor/32x32/apps/capacitores.png
     share/icons/hicolor/scalable/apps/capacitores.svg
     share/metainfo/br.edu.capacitores.metainfo.xml
@@ -31,6 +32,10 @@ module=$(cd "$prefix" && find . -name 'capacitores-print.so' -printf '%P\n')
 grep -qaF "../$(dirname "$module")" "$prefix/bin/capacitores" ||
     { echo "the program does not look for its printing module in $(dirname "$module")"; exit 1; }
 
+teacher_module=$(cd "$prefix" && find . -name 'capacitores-teacher-print.so' -printf '%P\n')
+[ "$(dirname "$teacher_module")" = "$(dirname "$module")" ] ||
+    { echo "the teacher's printing module is not beside the course's: $teacher_module"; exit 1; }
+
 size=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/32x32/apps/capacitores.png")
 [ "$size" = 32x32 ] || { echo "the 32x32 icon is $size"; exit 1; }
 
@@ -38,6 +43,10 @@ desktop-file-validate "$prefix/share/applications/capacitores.desktop"
 grep -qx 'Categories=Education;Science;' "$prefix/share/applications/capacitores.desktop"
 grep -qx 'Exec=capacitores' "$prefix/share/applications/capacitores.desktop"
 grep -qx 'Icon=capacitores' "$prefix/share/applications/capacitores.desktop"
+# The teacher's entry opens the teacher's window with the files dropped on it.
+desktop-file-validate "$prefix/share/applications/capacitores-professor.desktop"
+grep -qx 'Exec=capacitores --professor %F' "$prefix/share/applications/capacitores-professor.desktop"
+grep -qx 'Icon=capacitores' "$prefix/share/applications/capacitores-professor.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/br.edu.capacitores.metainfo.xml"
 # Both languages of the description must survive installation.
 grep -q '<p xml:lang="en">' "$prefix/share/metainfo/br.edu.capacitores.metainfo.xml"
