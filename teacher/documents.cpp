@@ -120,11 +120,11 @@ struct Column {
 
 std::vector<Column> reportColumns(qreal width)
 {
-    std::vector<Column> columns{{-1, 112}, {1, 40}, {2, 60}, {3, 34}, {4, 26}, {5, 82}};
+    std::vector<Column> columns{{-1, 104}, {1, 36}, {2, 58}, {3, 30}, {4, 24}, {5, 84}};
     for (int q = 0; q < questionCount; ++q)
-        columns.push_back({6 + q, 12});
-    columns.push_back({6 + questionCount + 1, 34}); // respondidas
-    columns.push_back({6 + questionCount + 2, 34}); // certas de primeira
+        columns.push_back({6 + q, 11});
+    columns.push_back({6 + questionCount + 1, 24}); // respondidas
+    columns.push_back({6 + questionCount + 2, 20}); // certas de primeira
     qreal used = 0;
     for (const Column &c : columns)
         used += c.width;
@@ -186,16 +186,23 @@ void paintReport(QPainter &painter, QPagedPaintDevice &device, const ClassList &
     // Then the table, its header on every page.
     const std::vector<Column> columns = reportColumns(w);
     QStringList titles = columnTitles();
-    titles[size_t(6 + questionCount + 1)] = QStringLiteral("Resp.");
-    titles[size_t(6 + questionCount + 2)] = QStringLiteral("1ª");
+    // Narrow columns say little: the question's number, "Resp.", "1ª".
+    for (int q = 1; q <= questionCount; ++q)
+        titles[5 + q] = QString::number(q);
+    titles[6 + questionCount + 1] = QStringLiteral("Resp.");
+    titles[6 + questionCount + 2] = QStringLiteral("1ª");
     const auto drawRow = [&](qreal top, const QStringList &cells, const QString &first, bool bold) {
         qreal x = 0;
         for (const Column &c : columns) {
             const QRectF cell(x, top, c.width, rowHeight);
             painter.drawRect(cell);
-            const QString text = c.source < 0 ? first : cells.value(c.source);
+            QString text = c.source < 0 ? first : cells.value(c.source);
+            // The grading table's line by its words: "BOM".
+            if (c.source == 5 && !bold && text.contains(u':'))
+                text = text.section(u':', 1).trimmed();
             const bool mark = c.source >= 6 && c.source < 6 + questionCount;
-            paper.line(cell.adjusted(2, 0, -2, 0), text, bold ? 8 : 8.5, bold,
+            const qreal pad = mark ? 0.5 : 2;
+            paper.line(cell.adjusted(pad, 0, -pad, 0), text, bold ? 8 : 8.5, bold,
                        mark ? Qt::AlignHCenter : Qt::AlignLeft);
             x += c.width;
         }

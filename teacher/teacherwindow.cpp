@@ -6,6 +6,7 @@
 #include "teacherprint.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -61,7 +62,14 @@ public:
         const double y = other.text().replace(u',', u'.').toDouble(&b);
         if (a && b)
             return x < y;
-        return QString::localeAwareCompare(text(), other.text()) < 0;
+        // Names in Portuguese order whatever the machine's locale: "Édu"
+        // among the E's.
+        static const QCollator collator = [] {
+            QCollator c{QLocale(QLocale::Portuguese, QLocale::Brazil)};
+            c.setCaseSensitivity(Qt::CaseInsensitive);
+            return c;
+        }();
+        return collator.compare(text(), other.text()) < 0;
     }
 };
 
