@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -369,10 +370,29 @@ private Q_SLOTS:
                 totals << table->item(r, 3)->text().toInt();
         QVERIFY(totals.contains(8) && totals.contains(20));
         QVERIFY(std::is_sorted(totals.begin(), totals.end()));
-        // Dropping the same folder again adds nothing.
-        teacher.openPaths({handedIn.dir.path()});
+        // Dropping the same folder again adds nothing; dropping a file adds it.
+        const auto drop = [&](const QString &path) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(path)});
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QCoreApplication::sendEvent(&teacher, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(&teacher, &event);
+            QVERIFY(event.isAccepted());
+        };
+        drop(handedIn.dir.path());
         QVERIFY(loaded.wait(20000));
         QCOMPARE(table->rowCount(), int(expectedReasons.size()));
+        QTemporaryDir more;
+        put(more.filePath(QStringLiteral("lia.pdf")),
+            sheet(QStringLiteral("Lia"), QStringLiteral("1º B"), 19));
+        drop(more.filePath(QStringLiteral("lia.pdf")));
+        QVERIFY(loaded.wait(20000));
+        QCOMPARE(table->rowCount(), int(expectedReasons.size()) + 1);
+        QVERIFY(summary->text().contains(QStringLiteral("Folhas contadas: 6")));
     }
 
     void writeWholeOrNothing_data()
