@@ -168,6 +168,7 @@ TeacherWindow::~TeacherWindow()
     if (m_worker) {
         *m_stop = true;
         m_worker->wait();
+        delete m_worker;
     }
 }
 

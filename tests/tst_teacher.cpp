@@ -11,6 +11,7 @@
 #include "pages/pages.h"
 #include "practicepage.h"
 #include "resultsheetwriter.h"
+#include "teacherprint.h"
 #include "teacherwindow.h"
 
 #include <QAbstractButton>
@@ -18,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLibrary>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
@@ -393,6 +395,20 @@ private Q_SLOTS:
         QVERIFY(loaded.wait(20000));
         QCOMPARE(table->rowCount(), int(expectedReasons.size()) + 1);
         QVERIFY(summary->text().contains(QStringLiteral("Folhas contadas: 6")));
+    }
+
+    void printModule()
+    {
+        // Printing lives in a module of its own, which the program does not
+        // link; it must load and offer the function the window calls, and
+        // the program must not need the print library to start.
+        QLibrary module(QStringLiteral(CAPACITORES_TEACHER_PRINT_MODULE));
+        QVERIFY2(module.resolve(TeacherPrint::printFunction), qPrintable(module.errorString()));
+        QProcess ldd;
+        ldd.start(QStringLiteral("ldd"), {QStringLiteral(CAPACITORES_PROGRAM)});
+        if (!ldd.waitForFinished(30000) || ldd.exitCode() != 0)
+            QSKIP("ldd cannot read the program");
+        QVERIFY(!ldd.readAllStandardOutput().contains("PrintSupport"));
     }
 
     void writeWholeOrNothing_data()
