@@ -244,6 +244,9 @@ QWidget *TeacherWindow::makeClassTab()
     header->moveSection(header->visualIndex(int(columnTitles().size()) - 1), 1);
     header->moveSection(header->visualIndex(int(columnTitles().size()) - 2), 2);
     header->setSortIndicator(0, Qt::AscendingOrder);
+    // Columns sized to the first rows only: measuring every cell of a
+    // year's sheets would hold the window for half a second.
+    header->setResizeContentsPrecision(100);
     splitter->addWidget(m_table);
     splitter->setSizes({250, 400});
     layout->addWidget(splitter, 1);

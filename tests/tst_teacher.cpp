@@ -397,6 +397,20 @@ private Q_SLOTS:
         QVERIFY(summary->text().contains(QStringLiteral("Folhas contadas: 6")));
     }
 
+    void closedWhileReading()
+    {
+        // The window closed while its thread reads: the thread stops, and
+        // nothing it read reaches the window gone.
+        const HandedIn handedIn;
+        for (int i = 0; i < 5; ++i) {
+            auto teacher = std::make_unique<TeacherWindow>();
+            teacher->openPaths({handedIn.dir.path(), handedIn.dir.path()});
+            QTest::qWait(i);
+            teacher.reset();
+            QTest::qWait(20);
+        }
+    }
+
     void printModule()
     {
         // Printing lives in a module of its own, which the program does not
