@@ -136,24 +136,20 @@ constexpr qreal rowHeight = 14;
 
 } // namespace
 
-void paintReport(QPainter &painter, QPagedPaintDevice &device, const ClassList &list, QDate date)
-{
-    Paper paper(painter, device);
-    const Summary summary = list.summary();
-    const qreal w = paper.width();
-    const qreal tableTop = 44;
-    const int perPage = std::max(1, int((paper.height() - tableTop - 20) / rowHeight) - 1);
-    const int rows = int(list.sheets().size());
-    const int pages = 1 + std::max(1, (rows + perPage - 1) / perPage);
-    const QString title = QStringLiteral("CAPACITORES — Relatório da turma");
-    const QString groups = list.groups();
-    const QString heading = QStringLiteral("Turma: %1      Data: %2")
-                                .arg(groups.isEmpty() ? QStringLiteral("—") : groups,
-                                     date.toString(QStringLiteral("dd/MM/yyyy")));
+namespace {
 
-    // Page 1: the summary and a bar per question, the least right first.
+QString reportTitle()
+{
+    return QStringLiteral("CAPACITORES — Relatório da turma");
+}
+
+// Page 1: the summary and a bar per question, the least right first.
+void drawSummaryPage(Paper &paper, const Summary &summary, const QString &heading)
+{
+    QPainter &painter = paper.painter();
+    const qreal w = paper.width();
     qreal y = 0;
-    paper.line(QRectF(0, y, w, 22), title, 16, true);
+    paper.line(QRectF(0, y, w, 22), reportTitle(), 16, true);
     y += 24;
     paper.line(QRectF(0, y, w, 16), heading, 11);
     y += 24;
@@ -181,7 +177,44 @@ void paintReport(QPainter &painter, QPagedPaintDevice &device, const ClassList &
         }
     }
     painter.setBrush(Qt::NoBrush);
-    paper.footer(title, 1, pages);
+}
+
+// One row of the table: `first` in the name's column; the header row bold.
+void drawTableRow(Paper &paper, const std::vector<Column> &columns, qreal top,
+                  const QStringList &cells, const QString &first, bool header)
+{
+    qreal x = 0;
+    for (const Column &c : columns) {
+        const QRectF cell(x, top, c.width, rowHeight);
+        paper.painter().drawRect(cell);
+        QString text = c.source < 0 ? first : cells.value(c.source);
+        // The grading table's line by its words: "BOM".
+        if (c.source == 5 && !header && text.contains(u':'))
+            text = text.section(u':', 1).trimmed();
+        const bool mark = c.source >= 6 && c.source < 6 + questionCount;
+        const qreal pad = mark ? 0.5 : 2;
+        paper.line(cell.adjusted(pad, 0, -pad, 0), text, header ? 8 : 8.5, header,
+                   mark ? Qt::AlignHCenter : Qt::AlignLeft);
+        x += c.width;
+    }
+}
+
+} // namespace
+
+void paintReport(QPainter &painter, QPagedPaintDevice &device, const ClassList &list, QDate date)
+{
+    Paper paper(painter, device);
+    const qreal w = paper.width();
+    const qreal tableTop = 44;
+    const int perPage = std::max(1, int((paper.height() - tableTop - 20) / rowHeight) - 1);
+    const int rows = int(list.sheets().size());
+    const int pages = 1 + std::max(1, (rows + perPage - 1) / perPage);
+    const QString groups = list.groups();
+    const QString heading = QStringLiteral("Turma: %1      Data: %2")
+                                .arg(groups.isEmpty() ? QStringLiteral("—") : groups,
+                                     date.toString(QStringLiteral("dd/MM/yyyy")));
+    drawSummaryPage(paper, list.summary(), heading);
+    paper.footer(reportTitle(), 1, pages);
 
     // Then the table, its header on every page.
     const std::vector<Column> columns = reportColumns(w);
@@ -191,41 +224,24 @@ void paintReport(QPainter &painter, QPagedPaintDevice &device, const ClassList &
         titles[5 + q] = QString::number(q);
     titles[6 + questionCount + 1] = QStringLiteral("Resp.");
     titles[6 + questionCount + 2] = QStringLiteral("1ª");
-    const auto drawRow = [&](qreal top, const QStringList &cells, const QString &first, bool bold) {
-        qreal x = 0;
-        for (const Column &c : columns) {
-            const QRectF cell(x, top, c.width, rowHeight);
-            painter.drawRect(cell);
-            QString text = c.source < 0 ? first : cells.value(c.source);
-            // The grading table's line by its words: "BOM".
-            if (c.source == 5 && !bold && text.contains(u':'))
-                text = text.section(u':', 1).trimmed();
-            const bool mark = c.source >= 6 && c.source < 6 + questionCount;
-            const qreal pad = mark ? 0.5 : 2;
-            paper.line(cell.adjusted(pad, 0, -pad, 0), text, bold ? 8 : 8.5, bold,
-                       mark ? Qt::AlignHCenter : Qt::AlignLeft);
-            x += c.width;
-        }
-    };
     for (int page = 2; page <= pages; ++page) {
         paper.newPage();
-        paper.line(QRectF(0, 0, w, 18), title, 12, true);
+        paper.line(QRectF(0, 0, w, 18), reportTitle(), 12, true);
         paper.line(QRectF(0, 20, w, 14), heading, 9.5);
         painter.save();
         painter.setBrush(QColor(225, 225, 225));
-        drawRow(tableTop, titles, titles[0], true);
+        drawTableRow(paper, columns, tableTop, titles, titles[0], true);
         painter.restore();
         qreal top = tableTop + rowHeight;
         const int from = (page - 2) * perPage;
         for (int r = from; r < std::min(rows, from + perPage); ++r) {
-            const ClassSheet &sheet = list.sheets()[size_t(r)];
-            const QStringList cells = list.cells(sheet);
+            const QStringList cells = list.cells(list.sheets()[size_t(r)]);
             // A sheet that could not be read is named by its file.
             const QString first = cells[0].isEmpty() ? cells[6 + questionCount + 3] : cells[0];
-            drawRow(top, cells, first, false);
+            drawTableRow(paper, columns, top, cells, first, false);
             top += rowHeight;
         }
-        paper.footer(title, page, pages);
+        paper.footer(reportTitle(), page, pages);
     }
 }
 
