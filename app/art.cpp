@@ -91,17 +91,30 @@ Photo photo(const char *asset, const QXmlStreamAttributes &attributes)
     return photo;
 }
 
-Source split(const char *asset)
+// The figure's units: its viewBox, or else its width and height.
+QRectF viewBoxOf(const QXmlStreamAttributes &root)
 {
-    QFile file(assetPath(asset, ".svg"));
-    if (!file.open(QIODevice::ReadOnly))
-        sourceFault(asset, QStringLiteral("its SVG source is not among the assets"));
-    const QString text = QString::fromUtf8(file.readAll());
+    const QList<QStringView> box =
+        root.value(QLatin1String("viewBox")).split(u' ', Qt::SkipEmptyParts);
+    return box.size() == 4
+        ? QRectF(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble())
+        : QRectF(0, 0, root.value(QLatin1String("width")).toDouble(),
+                 root.value(QLatin1String("height")).toDouble());
+}
 
-    Source source;
+// A source's text cut at its photographs: the text of each drawing between
+// them, and what every drawing repeats, the root's start tag and the
+// definitions.
+struct Cut {
     QString head; // up to the end of the root's start tag
     QString definitions;
     QList<QString> drawings;
+};
+
+// Reads the root's size and the photographs into `source` on the way.
+Cut cutAtPhotographs(const char *asset, const QString &text, Source &source)
+{
+    Cut result;
     QString drawing;
     qsizetype cut = 0; // where the text not yet given to a drawing begins
     int depth = 0;
@@ -119,15 +132,9 @@ Source split(const char *asset)
         ++depth;
         const bool isImage = xml.name() == u"image";
         if (depth == 1) {
-            const QXmlStreamAttributes attributes = xml.attributes();
-            const QList<QStringView> box =
-                attributes.value(QLatin1String("viewBox")).split(u' ', Qt::SkipEmptyParts);
-            source.viewBox = box.size() == 4
-                ? QRectF(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble())
-                : QRectF(0, 0, attributes.value(QLatin1String("width")).toDouble(),
-                         attributes.value(QLatin1String("height")).toDouble());
+            source.viewBox = viewBoxOf(xml.attributes());
             cut = xml.characterOffset();
-            head = text.left(cut);
+            result.head = text.left(cut);
         } else if (isImage && depth > 2) {
             sourceFault(asset,
                         QStringLiteral("line %1: a photograph inside another element; "
@@ -148,30 +155,47 @@ Source split(const char *asset)
                                 .arg(xml.lineNumber()));
             drawing += QStringView(text).sliced(cut, start - cut);
             if (isImage)
-                drawings.append(std::exchange(drawing, {}));
+                result.drawings.append(std::exchange(drawing, {}));
             else
-                definitions += QStringView(text).sliced(start, end - start);
+                result.definitions += QStringView(text).sliced(start, end - start);
             cut = end;
         }
     }
     if (xml.hasError())
         sourceFault(asset,
                     QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString()));
-    if (source.viewBox.isEmpty())
-        sourceFault(asset, QStringLiteral("its root element has no size"));
-    drawings.append(drawing);
+    result.drawings.append(drawing);
+    return result;
+}
 
-    // A paint server the renderer lacks (a pattern) gives way to the colour
-    // the source names after it: fill="url(#dither) #c0e0e4".
+// Each drawing made a document of its own, with the root and the
+// definitions. A paint server the renderer lacks (a pattern) gives way to
+// the colour the source names after it: fill="url(#dither) #c0e0e4".
+void makeDocuments(const Cut &cut, Source &source)
+{
     static const QRegularExpression fallback(QStringLiteral(R"(url\(#[^)]*\)\s+(#[0-9A-Fa-f]+))"));
     static const QRegularExpression comment(QStringLiteral("<!--.*?-->"),
                                             QRegularExpression::DotMatchesEverythingOption);
-    for (QString &part : drawings) {
+    for (const QString &part : cut.drawings) {
         source.drawingEmpty.append(QString(part).remove(comment).trimmed().isEmpty());
-        source.drawings.append(QString(head + definitions + part + QLatin1String("</svg>\n"))
-                                   .replace(fallback, QStringLiteral("\\1"))
-                                   .toUtf8());
+        source.drawings.append(
+            QString(cut.head + cut.definitions + part + QLatin1String("</svg>\n"))
+                .replace(fallback, QStringLiteral("\\1"))
+                .toUtf8());
     }
+}
+
+Source split(const char *asset)
+{
+    QFile file(assetPath(asset, ".svg"));
+    if (!file.open(QIODevice::ReadOnly))
+        sourceFault(asset, QStringLiteral("its SVG source is not among the assets"));
+    const QString text = QString::fromUtf8(file.readAll());
+    Source source;
+    const Cut cut = cutAtPhotographs(asset, text, source);
+    if (source.viewBox.isEmpty())
+        sourceFault(asset, QStringLiteral("its root element has no size"));
+    makeDocuments(cut, source);
     return source;
 }
 

@@ -18,7 +18,7 @@ class ChoicePage : public QuestionPage
 {
     Q_OBJECT
 public:
-    static constexpr int rows = 5;
+    static constexpr int rows = Exercise::choiceCount;
 
     ChoicePage(const PageDef &definition, const ChoiceQuestion &question, Course &course);
 

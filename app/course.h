@@ -2,7 +2,6 @@
 // the moves between them.
 #pragma once
 
-#include "../exercise/counter.h"
 #include "../exercise/resultsheet.h"
 #include "page.h"
 #include "pagedef.h"
@@ -47,9 +46,9 @@ public:
     // Builds every page not built yet.
     void buildAll();
 
-    Exercise::Counter &acertos() { return m_acertos; }
     QRandomGenerator &random() { return m_random; }
-    // What the student answered in this run, for the result sheet.
+    // What the student answered in this run: the count of right answers and
+    // the result sheet.
     Exercise::AnswerBook &answers() { return m_answers; }
     const Exercise::AnswerBook &answers() const { return m_answers; }
     // Question 1 … 20 of a question page, in catalogue order; 0 for any
@@ -115,7 +114,6 @@ private:
     // The page in front, or the main page.
     Page *front() const;
 
-    Exercise::Counter m_acertos;
     Exercise::AnswerBook m_answers;
     QRandomGenerator m_random;
     QHash<QByteArray, QPixmap> m_pictures;

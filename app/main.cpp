@@ -1,6 +1,7 @@
 #include "course.h"
 #include "look.h"
 #include "professor.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -80,6 +81,7 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    Capacitores::Startup::settleProcess(app);
     Capacitores::Look::apply(app);
     Capacitores::Course course;
     QApplication::setWindowIcon(QIcon(course.picture("icons/capacitores")));

@@ -68,7 +68,7 @@ void Page::build()
     connect(&m_course, &Course::pictureReady, this, [this](const QByteArray &asset, qreal scale) {
         if (!qFuzzyCompare(scale, m_scale))
             return;
-        for (const Placed &placed : m_placed)
+        for (const ControlPlacement &placed : m_placed)
             if (placed.picture && asset == placed.picture)
                 showPicture(static_cast<QLabel *>(placed.widget), placed.picture);
     });
@@ -147,7 +147,7 @@ QRect scaled(QRect rect, qreal scale)
 
 } // namespace
 
-int Page::fitLine(QLabel *label, const Placed &placed, qreal scale)
+int Page::fitLine(QLabel *label, const ControlPlacement &placed, qreal scale)
 {
     const int advance = label->fontMetrics().horizontalAdvance(label->text());
     // A line of the table runs as wide as at 100 % times the scale, to the
@@ -173,7 +173,7 @@ void Page::layOut(qreal scale, QPoint origin, bool fillsScreen)
     setProperty(Look::scaleProperty, scale);
     const qreal dpi = logicalDpiY();
     setFont(Look::qfont(m_definition.page.font, scale, dpi));
-    for (const Placed &placed : m_placed) {
+    for (const ControlPlacement &placed : m_placed) {
         QWidget *widget = placed.widget;
         if (placed.font.isSet())
             widget->setFont(Look::qfont(placed.font, scale, dpi));
@@ -310,7 +310,7 @@ void Page::resizeEvent(QResizeEvent *event)
 {
     // Panels that fill the page follow its window, or its design's area in a
     // full screen.
-    for (const Placed &placed : m_placed)
+    for (const ControlPlacement &placed : m_placed)
         if (placed.fill)
             placed.widget->setGeometry(m_fullScreen ? area() : rect());
     QWidget::resizeEvent(event);

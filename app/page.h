@@ -109,13 +109,13 @@ private:
     void centre(const QScreen *screen);
     void showBuiltControls();
     void showPicture(QLabel *label, const char *asset);
-    struct Placed;
-    static int fitLine(QLabel *label, const Placed &placed, qreal scale);
+    struct ControlPlacement;
+    static int fitLine(QLabel *label, const ControlPlacement &placed, qreal scale);
 
     const PageDef &m_definition;
     Course &m_course;
     // A control as its row placed it at 100 %.
-    struct Placed {
+    struct ControlPlacement {
         QWidget *widget;
         QRect geometry;
         Font font; // unset: it writes in its holder's font
@@ -124,7 +124,7 @@ private:
         const char *text = nullptr;    // labels: the line the row gives
         bool fill = false;
     };
-    std::vector<Placed> m_placed;
+    std::vector<ControlPlacement> m_placed;
     struct PendingPicture {
         QLabel *label;
         const char *asset;

@@ -3,6 +3,7 @@
 // builder and the family classes turn it into widgets.
 #pragma once
 
+#include "../exercise/grades.h"
 #include "look.h"
 
 #include <array>
@@ -219,7 +220,7 @@ struct ChoiceQuestion {
     QuestionFrame frame;
     const char *question = "";
     int questionX = 0; // the question line is centred by hand
-    ChoiceOption options[5]{};
+    ChoiceOption options[Exercise::choiceCount]{};
     int right = 0; // 0 = A … 4 = E
 };
 

@@ -150,7 +150,7 @@ void PracticePage::nextQuestion()
 
 void PracticePage::confirm()
 {
-    const Exercise::PracticeRun::Said said = m_run.answer(m_answer->text());
+    const Exercise::PracticeRun::Feedback said = m_run.answer(m_answer->text());
     if (said.step == Exercise::PracticeRun::Step::Ignored)
         return;
     showMessage(said.message);
@@ -165,7 +165,7 @@ void PracticePage::confirm()
 
 void PracticePage::showSolution()
 {
-    const Exercise::PracticeRun::Said said = m_run.reveal();
+    const Exercise::PracticeRun::Feedback said = m_run.reveal();
     if (said.step == Exercise::PracticeRun::Step::Ignored)
         return;
     showMessage(said.message);

@@ -37,10 +37,8 @@ void QuestionPage::deliver(Exercise::Verdict verdict, int chosen, const QString 
     m_message->setCaption(right ? QStringLiteral("CORRETO!!!") : wrongMessage());
     showMarks(right, chosen);
     lockAnswer();
-    if (right) {
-        const int total = course().acertos().addRightAnswer();
-        scoreField()->setText(QString::number(total));
-    }
+    if (right)
+        scoreField()->setText(QString::number(course().answers().rightCount()));
 }
 
 void QuestionPage::buildBefore(Builder &builder)

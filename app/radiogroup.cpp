@@ -79,11 +79,6 @@ QRadioButton *RadioGroup::item(int index) const
     return qobject_cast<QRadioButton *>(m_group->button(index));
 }
 
-int RadioGroup::itemIndex() const
-{
-    return m_group->checkedId();
-}
-
 void RadioGroup::arrange()
 {
     // The items share the room under the title evenly, one row each, a little

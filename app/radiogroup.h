@@ -20,8 +20,6 @@ public:
     void setItems(const QStringList &items);
     int count() const;
     QRadioButton *item(int index) const;
-    // The selected item, numbered from 0; -1 while none is.
-    int itemIndex() const;
     // Spreads the items over the group's room under its title; a resize or
     // a new font does it by itself, once the group is on screen.
     void arrange();

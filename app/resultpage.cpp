@@ -23,9 +23,9 @@ void ResultPage::buildAfter(Builder &)
     auto *field = control<QLineEdit>(m_result.field);
     if (!field)
         tableFault(*this, m_result.field, "the result page has no such field");
-    Exercise::Counter &acertos = course().acertos();
+    const Exercise::AnswerBook &answers = course().answers();
     connect(button, &QAbstractButton::clicked, field,
-            [field, &acertos] { field->setText(QString::number(acertos.value())); });
+            [field, &answers] { field->setText(QString::number(answers.rightCount())); });
 
     auto *sheet = control<QAbstractButton>(m_result.sheetButton);
     if (!sheet)
@@ -36,7 +36,7 @@ void ResultPage::buildAfter(Builder &)
 ResultSheetDialog *ResultPage::openSheet()
 {
     // Made when asked for, gone when closed: the course keeps no name.
-    auto *dialog = new ResultSheetDialog(course().answers(), this);
+    auto *dialog = new ResultSheetDialog(course().answers(), definition().page.background, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();

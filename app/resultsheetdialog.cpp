@@ -5,27 +5,27 @@
 #include "look.h"
 #include "printmodule.h"
 #include "resultsheetwriter.h"
+#include "sheetfile.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLibrary>
-#include <QLibraryInfo>
 #include <QLineEdit>
-#include <QSettings>
+#include <QPluginLoader>
 #include <QStandardPaths>
-#include <QTranslator>
+#include <QValidator>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace Capacitores {
 
 using namespace Colours;
 
 namespace {
-
-// The result page's colours.
-constexpr Colour background = rgb(255, 213, 170);
 
 QLabel *label(const QString &text, Font font, QWidget *parent)
 {
@@ -45,63 +45,66 @@ GlyphButton *button(const QString &text, QWidget *parent)
     return b;
 }
 
+// A field holds up to so many characters as a reader sees them: an accented
+// letter, an emoji or a flag made of several code points is one, and is
+// never cut in half. What goes beyond is left out, as a field's own limit
+// would leave it out.
+class CharacterLimit : public QValidator
+{
+public:
+    CharacterLimit(int length, QObject *parent)
+        : QValidator(parent)
+        , m_length(length)
+    {
+    }
+    State validate(QString &input, int &position) const override
+    {
+        const QString cut = Exercise::firstCharacters(input, m_length);
+        if (cut.size() != input.size()) {
+            input = cut;
+            position = std::min(position, int(cut.size()));
+        }
+        return Acceptable;
+    }
+
+private:
+    int m_length;
+};
+
 QLineEdit *field(const QString &name, int length, QWidget *parent)
 {
     auto *f = new QLineEdit(parent);
-    f->setMaxLength(length);
+    f->setValidator(new CharacterLimit(length, f));
     f->setAccessibleName(name);
     Builder::applyFont(f, regular(13, clWindowText), regular(13, clWindowText));
     return f;
 }
 
-// The toolkit's file dialog reads the user's settings when it opens and
-// writes its history and folders back into them when it closes. The course
-// keeps nothing between runs: the settings of this process point at a folder
-// that cannot be made, so there is nothing to read and nowhere to write.
-void keepSettingsAway()
+// A folder the student can write into, for the file dialog to open at: the
+// Documents folder, or else the home folder, or else the account's home
+// where HOME is unset or wrong, or else the temporary folder.
+QString writableFolder()
 {
-    static const bool done = [] {
-        const QString nowhere = QStringLiteral("/dev/null/capacitores");
-        for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-            QSettings::setPath(format, QSettings::UserScope, nowhere);
-            QSettings::setPath(format, QSettings::SystemScope, nowhere);
-        }
-        return true;
-    }();
-    Q_UNUSED(done);
-}
-
-// The toolkit's file and print dialogs speak the course's language where
-// its translation is installed (Debian: qt6-translations-l10n), from the
-// first time one of them is needed; otherwise they stay in English.
-void speakPortuguese()
-{
-    static const bool done = [] {
-        auto *translator = new QTranslator(qApp);
-        if (translator->load(QLocale(QLocale::Portuguese, QLocale::Brazil),
-                             QStringLiteral("qtbase"), QStringLiteral("_"),
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(translator);
-        else
-            delete translator;
-        return true;
-    }();
-    Q_UNUSED(done);
-}
-
-void drawSheet(QPainter &painter, const QRectF &area, const void *sheet)
-{
-    SheetWriter::draw(painter, area, *static_cast<const Exercise::ResultSheet *>(sheet));
+    QStringList candidates{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
+    if (!qEnvironmentVariableIsEmpty("HOME"))
+        candidates << QDir::homePath();
+    if (const passwd *account = ::getpwuid(::getuid()); account && account->pw_dir)
+        candidates << QFile::decodeName(account->pw_dir);
+    for (const QString &folder : std::as_const(candidates)) {
+        const QFileInfo info(folder);
+        if (!folder.isEmpty() && info.isDir() && info.isWritable() && !info.isRoot())
+            return info.absoluteFilePath();
+    }
+    return QDir::tempPath();
 }
 
 } // namespace
 
-ResultSheetDialog::ResultSheetDialog(const Exercise::AnswerBook &answers, QWidget *parent)
+ResultSheetDialog::ResultSheetDialog(const Exercise::AnswerBook &answers, Colour background,
+                                     QWidget *parent)
     : QDialog(parent)
     , m_answers(answers)
 {
-    keepSettingsAway();
-    speakPortuguese();
     setObjectName(QStringLiteral("ResultSheet"));
     setWindowTitle(QStringLiteral("Folha de resultado"));
     setAccessibleName(windowTitle());
@@ -157,11 +160,8 @@ Exercise::ResultSheet ResultSheetDialog::sheet() const
 QString ResultSheetDialog::suggestedPath() const
 {
     QString folder = m_folder;
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (folder.isEmpty() || !QFileInfo(folder).isDir())
-            folder = QDir::homePath();
-    }
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = writableFolder();
     return QDir(folder).filePath(Exercise::sheetFileName(m_name->text(), QDate::currentDate()));
 }
 
@@ -187,7 +187,6 @@ bool ResultSheetDialog::hasName()
 
 QString ResultSheetDialog::chooseFile(QWidget *parent, const QString &suggested)
 {
-    keepSettingsAway();
     // The toolkit's own dialog, the same on every desktop: a desktop's
     // dialog may keep a list of recent files of its own.
     QFileDialog dialog(parent, QStringLiteral("Salvar a folha de resultado"),
@@ -210,7 +209,11 @@ void ResultSheetDialog::savePdf()
     if (path.isEmpty())
         return;
     m_folder = QFileInfo(path).absolutePath();
-    const SheetWriter::Saved saved = SheetWriter::save(SheetWriter::pdf(sheet()), path);
+    // The file dialog asked before choosing a name that was taken; a name
+    // that was free is not to replace what another program put there since.
+    const SheetFile::Existing existing =
+        QFileInfo::exists(path) ? SheetFile::Existing::Replace : SheetFile::Existing::Keep;
+    const SheetFile::Saved saved = SheetFile::save(SheetWriter::pdf(sheet()), path, existing);
     if (!saved.ok) {
         say(saved.problem);
         return;
@@ -228,35 +231,52 @@ QStringList ResultSheetDialog::printModules()
                                 + QLatin1String(PrintModule::moduleName))};
 }
 
+SheetPrinter *ResultSheetDialog::printer()
+{
+    for (const QString &path : std::as_const(m_printModules)) {
+        // The module stays loaded for the rest of the run, as the toolkit's
+        // print support it brings in must.
+        QPluginLoader module(path);
+        module.setLoadHints(QLibrary::PreventUnloadHint);
+        QObject *instance = module.instance();
+        if (!instance) {
+            qWarning().noquote() << QStringLiteral("The printing module could not be loaded: %1")
+                                        .arg(module.errorString());
+            continue;
+        }
+        if (auto *printer = qobject_cast<SheetPrinter *>(instance))
+            return printer;
+        qWarning().noquote() << QStringLiteral("The printing module %1 is not one for this "
+                                               "version of the course (it does not offer %2)")
+                                    .arg(module.fileName(),
+                                         QLatin1String(CAPACITORES_SHEET_PRINTER_IID));
+    }
+    return nullptr;
+}
+
 void ResultSheetDialog::print()
 {
     if (!hasName())
         return;
-    PrintModule::PrintFunction printFunction = nullptr;
-    for (const QString &path : std::as_const(m_printModules)) {
-        // The module stays loaded for the rest of the run, as the toolkit's
-        // print support it brings in must.
-        QLibrary module(path);
-        module.setLoadHints(QLibrary::PreventUnloadHint);
-        printFunction = reinterpret_cast<PrintModule::PrintFunction>(
-            module.resolve(PrintModule::printFunction));
-        if (printFunction)
-            break;
-    }
-    if (!printFunction) {
+    SheetPrinter *printer = this->printer();
+    if (!printer) {
         say(QStringLiteral("A impressão não está disponível neste computador. Salve a folha em "
                            "PDF e imprima o arquivo."));
         return;
     }
     const Exercise::ResultSheet sheet = this->sheet();
-    const int outcome = printFunction(
-        this, Exercise::sheetFileName(sheet.name, QDate::currentDate()), &drawSheet, &sheet);
-    if (outcome == PrintModule::Failed) {
+    const SheetPrinter::Outcome outcome =
+        printer->print(this, Exercise::sheetFileName(sheet.name, QDate::currentDate()),
+                       [&sheet](QPainter &painter, const QRectF &area) {
+                           SheetWriter::draw(painter, area, sheet);
+                       });
+    if (outcome == SheetPrinter::Outcome::Failed) {
+        qWarning("The result sheet could not be printed: the printer reported an error");
         say(QStringLiteral("Não foi possível imprimir a folha. Confira a impressora, ou salve a "
                            "folha em PDF."));
         return;
     }
-    if (outcome == PrintModule::Printed)
+    if (outcome == SheetPrinter::Outcome::Printed)
         accept();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../exercise/resultsheet.h"
+#include "look.h"
 
 #include <QDialog>
 
@@ -14,6 +15,8 @@ class QLineEdit;
 
 namespace Capacitores {
 
+class SheetPrinter;
+
 class ResultSheetDialog : public QDialog
 {
     Q_OBJECT
@@ -22,7 +25,9 @@ public:
     // student gave up.
     using FileChooser = std::function<QString(QWidget *parent, const QString &suggested)>;
 
-    ResultSheetDialog(const Exercise::AnswerBook &answers, QWidget *parent = nullptr);
+    // In the colours of the page it is opened from.
+    ResultSheetDialog(const Exercise::AnswerBook &answers, Colour background,
+                      QWidget *parent = nullptr);
 
     // The sheet as it would be handed in now.
     Exercise::ResultSheet sheet() const;
@@ -31,8 +36,9 @@ public:
     // What the dialog says, when it has something to say.
     QString message() const;
 
-    // The toolkit's own file dialog, kept from reading or writing its history
-    // in the user's settings; the default chooser.
+    // The toolkit's own file dialog, the default chooser. It keeps its
+    // history out of the user's settings because every program of the course
+    // calls Startup::settleProcess() as it starts.
     static QString chooseFile(QWidget *parent, const QString &suggested);
     void setFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
     // Where the printing module is looked for, in order.
@@ -45,6 +51,8 @@ public:
 
 private:
     bool hasName();
+    // The printing module's printer, from the first place it loads from.
+    SheetPrinter *printer();
     void say(const QString &message);
 
     const Exercise::AnswerBook &m_answers;

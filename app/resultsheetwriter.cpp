@@ -4,13 +4,10 @@
 #include "look.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextLayout>
 
 namespace Capacitores::SheetWriter {
@@ -31,13 +28,14 @@ constexpr qreal columns[] = {28, 96, width - 28 - 96 - 92, 92};
 // The smallest size a text is shrunk to before it takes a second line.
 constexpr qreal smallest = 6.5;
 
-// Sizes are given in points on paper whatever the device's resolution: the
-// painter is scaled to points (see draw()), and a font's size is taken in the
-// device's own units, so it is given here in that scale's inverse.
-class Pen
+// Sets the sheet's texts into their boxes. Sizes are given in points on
+// paper whatever the device's resolution: the painter is scaled to points
+// (see draw()), and a font's size is taken in the device's own units, so it
+// is given here in that scale's inverse.
+class TextSetter
 {
 public:
-    Pen(QPainter &painter)
+    TextSetter(QPainter &painter)
         : m_painter(painter)
         , m_dpi(painter.device()->logicalDpiY())
     {
@@ -115,49 +113,49 @@ private:
     qreal m_dpi;
 };
 
-void drawCells(QPainter &painter, Pen &pen, qreal top, qreal height, const QString (&texts)[4],
-               bool bold)
+void drawCells(QPainter &painter, TextSetter &setter, qreal top, qreal height,
+               const QString (&texts)[4], bool bold)
 {
     qreal x = 0;
     for (int c = 0; c < 4; ++c) {
         const QRectF cell(x, top, columns[c], height);
         painter.drawRect(cell);
-        pen.fit(cell.adjusted(padding, 1, -padding, -1), texts[c], 10, bold,
-                c == 0 ? Qt::AlignRight : Qt::AlignLeft);
+        setter.fit(cell.adjusted(padding, 1, -padding, -1), texts[c], 10, bold,
+                   c == 0 ? Qt::AlignRight : Qt::AlignLeft);
         x += columns[c];
     }
 }
 
 // Title, who and when.
-qreal drawHeading(Pen &pen, const ResultSheet &sheet)
+qreal drawHeading(TextSetter &setter, const ResultSheet &sheet)
 {
     qreal y = 0;
-    pen.fit(QRectF(0, y, width, 24), sheet.title, 16, true);
+    setter.fit(QRectF(0, y, width, 24), sheet.title, 16, true);
     y += 30;
-    pen.fit(QRectF(0, y, 44, 16), QStringLiteral("Nome:"), 11, true);
-    pen.fit(QRectF(44, y, width - 44, 16), sheet.name, 11, false);
+    setter.fit(QRectF(0, y, 44, 16), QStringLiteral("Nome:"), 11, true);
+    setter.fit(QRectF(44, y, width - 44, 16), sheet.name, 11, false);
     y += 20;
-    pen.fit(QRectF(0, y, 44, 16), QStringLiteral("Turma:"), 11, true);
-    pen.fit(QRectF(44, y, 150, 16), sheet.group, 11, false);
-    pen.fit(QRectF(200, y, 40, 16), QStringLiteral("Data:"), 11, true);
-    pen.fit(QRectF(240, y, 130, 16), sheet.date, 11, false);
-    pen.fit(QRectF(370, y, width - 370, 16), sheet.version, 9, false, Qt::AlignRight);
+    setter.fit(QRectF(0, y, 44, 16), QStringLiteral("Turma:"), 11, true);
+    setter.fit(QRectF(44, y, 150, 16), sheet.group, 11, false);
+    setter.fit(QRectF(200, y, 40, 16), QStringLiteral("Data:"), 11, true);
+    setter.fit(QRectF(240, y, 130, 16), sheet.date, 11, false);
+    setter.fit(QRectF(370, y, width - 370, 16), sheet.version, 9, false, Qt::AlignRight);
     return y + 28;
 }
 
 // The twenty questions, one row each, under a shaded header.
-qreal drawAnswers(QPainter &painter, Pen &pen, qreal y, const ResultSheet &sheet)
+qreal drawAnswers(QPainter &painter, TextSetter &setter, qreal y, const ResultSheet &sheet)
 {
     painter.save();
     painter.setBrush(QColor(225, 225, 225));
-    drawCells(painter, pen, y, rowHeight,
+    drawCells(painter, setter, y, rowHeight,
               {QStringLiteral("Nº"), QStringLiteral("Tipo"), QStringLiteral("Resposta dada"),
                QStringLiteral("Resultado")},
               true);
     painter.restore();
     y += rowHeight;
     for (const ResultSheet::Row &row : sheet.rows) {
-        drawCells(painter, pen, y, rowHeight, {row.number, row.kind, row.given, row.verdict},
+        drawCells(painter, setter, y, rowHeight, {row.number, row.kind, row.given, row.verdict},
                   false);
         y += rowHeight;
     }
@@ -165,12 +163,12 @@ qreal drawAnswers(QPainter &painter, Pen &pen, qreal y, const ResultSheet &sheet
 }
 
 // The total and the grading table, the student's line marked.
-qreal drawGrades(QPainter &painter, Pen &pen, qreal y, const ResultSheet &sheet)
+qreal drawGrades(QPainter &painter, TextSetter &setter, qreal y, const ResultSheet &sheet)
 {
     y += 14;
-    pen.fit(QRectF(0, y, width, 20), sheet.total, 14, true);
+    setter.fit(QRectF(0, y, width, 20), sheet.total, 14, true);
     y += 30;
-    pen.fit(QRectF(0, y, width, 16), QStringLiteral("Tabela de avaliação"), 11, true);
+    setter.fit(QRectF(0, y, width, 16), QStringLiteral("Tabela de avaliação"), 11, true);
     y += 18;
     for (const ResultSheet::GradeLine &grade : sheet.grades) {
         const QRectF box(0, y, width, gradeHeight);
@@ -179,10 +177,11 @@ qreal drawGrades(QPainter &painter, Pen &pen, qreal y, const ResultSheet &sheet)
             painter.setBrush(QColor(215, 215, 215));
             painter.drawRect(box);
             painter.restore();
-            pen.fit(box.adjusted(padding, 0, -padding, 0),
-                    QStringLiteral("» ") + grade.text + QStringLiteral("  (sua faixa)"), 10, true);
+            setter.fit(box.adjusted(padding, 0, -padding, 0),
+                       QStringLiteral("» ") + grade.text + QStringLiteral("  (sua faixa)"), 10,
+                       true);
         } else {
-            pen.fit(box.adjusted(padding + 9, 0, -padding, 0), grade.text, 10, false);
+            setter.fit(box.adjusted(padding + 9, 0, -padding, 0), grade.text, 10, false);
         }
         y += gradeHeight;
     }
@@ -190,10 +189,10 @@ qreal drawGrades(QPainter &painter, Pen &pen, qreal y, const ResultSheet &sheet)
 }
 
 // The séries worked on the practice page, or why there are none.
-void drawPractice(QPainter &painter, Pen &pen, qreal y, const ResultSheet &sheet)
+void drawPractice(QPainter &painter, TextSetter &setter, qreal y, const ResultSheet &sheet)
 {
     y += 16;
-    pen.fit(QRectF(0, y, width, 16), QStringLiteral("Prática"), 11, true);
+    setter.fit(QRectF(0, y, width, 16), QStringLiteral("Prática"), 11, true);
     y += 18;
     if (!sheet.practice.empty()) {
         const qreal practiceColumns[] = {90, 110, 140};
@@ -202,7 +201,7 @@ void drawPractice(QPainter &painter, Pen &pen, qreal y, const ResultSheet &sheet
             for (int c = 0; c < 3; ++c) {
                 const QRectF cell(x, y, practiceColumns[c], practiceHeight);
                 painter.drawRect(cell);
-                pen.fit(cell.adjusted(padding, 0, -padding, 0), texts[c], 9.5, bold);
+                setter.fit(cell.adjusted(padding, 0, -padding, 0), texts[c], 9.5, bold);
                 x += practiceColumns[c];
             }
             y += practiceHeight;
@@ -218,7 +217,7 @@ void drawPractice(QPainter &painter, Pen &pen, qreal y, const ResultSheet &sheet
         y += 2;
     }
     if (!sheet.practiceNote.isEmpty())
-        pen.fit(QRectF(0, y, width, 16), sheet.practiceNote, 9.5, false);
+        setter.fit(QRectF(0, y, width, 16), sheet.practiceNote, 9.5, false);
 }
 
 } // namespace
@@ -236,14 +235,14 @@ void draw(QPainter &painter, const QRectF &area, const ResultSheet &sheet)
     painter.scale(perPoint * fit, perPoint * fit);
     painter.setPen(QPen(Qt::black, 0.6));
     painter.setBrush(Qt::NoBrush);
-    Pen pen(painter);
+    TextSetter setter(painter);
 
-    qreal y = drawHeading(pen, sheet);
-    y = drawAnswers(painter, pen, y, sheet);
-    y = drawGrades(painter, pen, y, sheet);
-    drawPractice(painter, pen, y, sheet);
+    qreal y = drawHeading(setter, sheet);
+    y = drawAnswers(painter, setter, y, sheet);
+    y = drawGrades(painter, setter, y, sheet);
+    drawPractice(painter, setter, y, sheet);
     // At the foot of the page, where the practice lines never reach.
-    pen.fit(QRectF(0, height - 16, width, 16), sheet.code, 9.5, false, Qt::AlignRight);
+    setter.fit(QRectF(0, height - 16, width, 16), sheet.code, 9.5, false, Qt::AlignRight);
     painter.restore();
 }
 
@@ -266,33 +265,6 @@ QByteArray pdf(const ResultSheet &sheet)
         draw(painter, QRectF(0, 0, writer.width(), writer.height()), sheet);
     }
     return bytes;
-}
-
-Saved save(const QByteArray &bytes, const QString &path)
-{
-    const QFileInfo target(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (!target.absoluteDir().exists())
-            return {false,
-                    QStringLiteral("A pasta escolhida não existe mais. Escolha outro "
-                                   "lugar para salvar a folha.")};
-        return {false,
-                QStringLiteral("Não há permissão para gravar nessa pasta. Escolha "
-                               "outro lugar para salvar a folha.")};
-    }
-    // Nothing reaches the file's name before commit() has written it all.
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
-        if (!target.absoluteDir().exists())
-            return {false,
-                    QStringLiteral("A pasta escolhida deixou de existir enquanto a folha "
-                                   "era salva. Escolha outro lugar.")};
-        return {false,
-                QStringLiteral("Não foi possível gravar a folha inteira: o disco pode "
-                               "estar cheio. Escolha outro lugar para salvar.")};
-    }
-    return {true, {}};
 }
 
 } // namespace Capacitores::SheetWriter

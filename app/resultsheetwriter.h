@@ -1,5 +1,5 @@
 // The result sheet on paper: one A4 page drawn from the sheet's texts, into
-// a PDF or onto a printer, and the PDF written to a file all or nothing.
+// a PDF or onto a printer (sheetfile.h writes the PDF to disk).
 #pragma once
 
 #include "../exercise/resultsheet.h"
@@ -23,15 +23,5 @@ void draw(QPainter &painter, const QRectF &area, const Exercise::ResultSheet &sh
 
 // The sheet as a one-page A4 PDF.
 QByteArray pdf(const Exercise::ResultSheet &sheet);
-
-struct Saved {
-    bool ok = false;
-    QString problem; // in plain Portuguese, for the student
-};
-
-// Writes the file whole or not at all: an existing file of that name is
-// replaced only once the new one is complete, and a failure leaves nothing
-// behind.
-Saved save(const QByteArray &bytes, const QString &path);
 
 } // namespace Capacitores::SheetWriter

@@ -8,6 +8,8 @@
 namespace Capacitores::Exercise {
 
 inline constexpr int questionCount = 20;
+// The options of a multiple-choice question, A … E.
+inline constexpr int choiceCount = 5;
 
 struct GradeBand {
     int from; // right answers, both ends included

@@ -2,6 +2,8 @@
 // pages hand over what the student chose or typed and show the verdict.
 #pragma once
 
+#include "grades.h"
+
 #include <QStringView>
 
 #include <span>
@@ -33,7 +35,7 @@ constexpr Verdict judgeTrueFalse(int item, int right)
 // Rows A … E are 0 … 4.
 constexpr Verdict judgeLetter(int row, int right)
 {
-    return judgeChoice(row, right, 5);
+    return judgeChoice(row, right, choiceCount);
 }
 
 // True when the typed text is the accepted form character for character: no

@@ -818,7 +818,7 @@ void PracticeRun::next()
     m_done = false;
 }
 
-PracticeRun::Said PracticeRun::answer(QStringView typed)
+PracticeRun::Feedback PracticeRun::answer(QStringView typed)
 {
     if (m_done)
         return {Step::Ignored, QString()};
@@ -843,7 +843,7 @@ PracticeRun::Said PracticeRun::answer(QStringView typed)
     return {Step::Wrong, wrong + QStringLiteral("A resposta correta é ") + m_question.result};
 }
 
-PracticeRun::Said PracticeRun::reveal()
+PracticeRun::Feedback PracticeRun::reveal()
 {
     if (m_done)
         return {Step::Ignored, QString()};

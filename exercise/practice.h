@@ -64,7 +64,8 @@ public:
         Revealed, // the student asked for the solution
         Ignored,  // the question is already done
     };
-    struct Said {
+    // What the page tells the student after an answer or a request.
+    struct Feedback {
         Step step;
         QString message; // for the message panel
     };
@@ -75,8 +76,8 @@ public:
     void start(int series);
     // The next question of the série; one left unanswered is not counted.
     void next();
-    Said answer(QStringView typed);
-    Said reveal();
+    Feedback answer(QStringView typed);
+    Feedback reveal();
 
     int series() const { return m_series; }
     int number() const { return m_index + 1; } // of the question, in its série

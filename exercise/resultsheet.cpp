@@ -3,6 +3,7 @@
 #include "sheetrecord.h"
 
 #include <QLocale>
+#include <QTextBoundaryFinder>
 
 namespace Capacitores::Exercise {
 
@@ -47,6 +48,16 @@ int AnswerBook::rightCount() const
     return right;
 }
 
+QString firstCharacters(const QString &text, int count)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    for (int n = 0; n < count; ++n) {
+        if (characters.toNextBoundary() < 0)
+            return text;
+    }
+    return text.left(characters.position());
+}
+
 QString kindName(QuestionKind kind)
 {
     switch (kind) {
@@ -78,8 +89,8 @@ QString givenText(const AnswerBook::Entry &entry)
             : entry.chosen == 1  ? QStringLiteral("F")
                                  : QString();
     case QuestionKind::Choice:
-        return entry.chosen >= 0 && entry.chosen < 5 ? QString(QChar(u'A' + entry.chosen))
-                                                     : QString();
+        return entry.chosen >= 0 && entry.chosen < choiceCount ? QString(QChar(u'A' + entry.chosen))
+                                                               : QString();
     case QuestionKind::Typed: return entry.typed;
     }
     return {};
@@ -202,8 +213,12 @@ QString sheetFileName(const QString &name, QDate date)
     static const QString refused = QStringLiteral("/\\:*?\"<>|");
     QString safe;
     safe.reserve(name.size());
+    const auto reorders = [](QChar c) {
+        return (c >= u'\u202A' && c <= u'\u202E') || (c >= u'\u2066' && c <= u'\u2069');
+    };
     for (const QChar c : name.trimmed())
-        safe += (c.category() == QChar::Other_Control || refused.contains(c)) ? u'-' : c;
+        safe +=
+            (c.category() == QChar::Other_Control || refused.contains(c) || reorders(c)) ? u'-' : c;
     return QStringLiteral("Capacitores - %1 - %2.pdf")
         .arg(safe, date.toString(QStringLiteral("yyyy-MM-dd")));
 }

@@ -133,6 +133,10 @@ inline constexpr int groupLength = 20;
 // Séries printed one to a line; older ones are summed.
 inline constexpr int practiceLines = 4;
 
+// The text up to its `count`th character as a reader sees it (a grapheme
+// cluster: a letter with its accents, an emoji, a flag), never cutting one.
+QString firstCharacters(const QString &text, int count);
+
 QString kindName(QuestionKind kind);
 // Line `band` of the grading table as the sheet prints it: "10 A 17 QUESTÕES
 // CERTAS: BOM".
@@ -144,7 +148,8 @@ ResultSheet makeSheet(const AnswerBook &book, const SheetHeading &heading);
 
 // "Capacitores - <name> - <yyyy-MM-dd>.pdf", with what a file name cannot
 // hold on the usual systems and disks (slashes, colons, control
-// characters …) written as "-".
+// characters …) and the controls that would show the name in another order
+// than it has (U+202A … U+202E, U+2066 … U+2069) written as "-".
 QString sheetFileName(const QString &name, QDate date);
 
 } // namespace Capacitores::Exercise

@@ -2,14 +2,11 @@
 
 #include "documents.h"
 #include "exercise/practice.h"
+#include "startup.h"
 #include "teacherwindow.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QSettings>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstring>
@@ -40,17 +37,6 @@ std::optional<int> whole(const char *text, int from, int to)
     if (!ok || value < from || value > to)
         return std::nullopt;
     return value;
-}
-
-// The toolkit's file dialog keeps its history in the user's settings; the
-// teacher's window, like the course, keeps nothing between runs.
-void keepSettingsAway()
-{
-    const QString nowhere = QStringLiteral("/dev/null/capacitores");
-    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-        QSettings::setPath(format, QSettings::UserScope, nowhere);
-        QSettings::setPath(format, QSettings::SystemScope, nowhere);
-    }
 }
 
 int writeCsv(const Options &options)
@@ -139,7 +125,9 @@ int professorMain(int argc, char *argv[])
     const bool window = options.csv.isEmpty() && !options.series;
     if (!window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    keepSettingsAway();
+    // The toolkit's file dialog keeps its history in the user's settings; the
+    // teacher's window, like the course, keeps nothing between runs.
+    Startup::keepSettingsAway();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("capacitores"));
     QApplication::setDesktopFileName(QStringLiteral("capacitores-professor"));
@@ -148,10 +136,7 @@ int professorMain(int argc, char *argv[])
     if (options.series)
         return writeKey(options);
 
-    auto *translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
+    Startup::speakPortuguese(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/capacitores.png")));
     TeacherWindow teacher;
     teacher.show();

@@ -31,6 +31,11 @@ module=$(cd "$prefix" && find . -name 'capacitores-print.so' -printf '%P\n')
 [ -n "$module" ] || { echo "not installed: the printing module capacitores-print.so"; exit 1; }
 grep -qaF "../$(dirname "$module")" "$prefix/bin/capacitores" ||
     { echo "the program does not look for its printing module in $(dirname "$module")"; exit 1; }
+# It is a plugin offering the version of the printing interface the program
+# asks for.
+iid=$(grep -aoE 'br\.edu\.capacitores\.SheetPrinter/[0-9]+' "$prefix/bin/capacitores" | head -n1)
+[ -n "$iid" ] || { echo "the program names no printing interface"; exit 1; }
+grep -qaF "$iid" "$prefix/$module" || { echo "the printing module does not offer $iid"; exit 1; }
 
 teacher_module=$(cd "$prefix" && find . -name 'capacitores-teacher-print.so' -printf '%P\n')
 [ "$(dirname "$teacher_module")" = "$(dirname "$module")" ] ||

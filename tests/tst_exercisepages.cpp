@@ -50,6 +50,16 @@ bool isChoice(int page)
     return page >= 24 && page <= 28;
 }
 
+// The item of a group that holds the mark, numbered from 0; -1 while none does.
+int checkedItem(const RadioGroup *group)
+{
+    for (int i = 0; i < group->count(); ++i) {
+        if (group->item(i)->isChecked())
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 class TestExercisePages : public QObject
@@ -69,7 +79,7 @@ private:
         const char *field = isTrueFalse(n) ? "Edit1" : isChoice(n) ? "Edit6" : "Edit2";
         return page(n)->control<QLineEdit>(field)->text();
     }
-    int acertos() const { return m_course->acertos().value(); }
+    int acertos() const { return m_course->answers().rightCount(); }
 
     void click(int n, const char *button)
     {
@@ -306,7 +316,7 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(this->message(19), message);
         auto *group = p->control<RadioGroup>("RadioGroup1");
-        QCOMPARE(group->item(group->itemIndex())->text(), chosen);
+        QCOMPARE(group->item(checkedItem(group))->text(), chosen);
         QVERIFY(locked(19));
     }
 
@@ -445,7 +455,7 @@ private Q_SLOTS:
         QVERIFY(page(19)->isVisible());
         QCOMPARE(message(19), QStringLiteral("CORRETO!!!"));
         QCOMPARE(visibleIcons(19), QStringList{"Image1"});
-        QCOMPARE(page(19)->control<RadioGroup>("RadioGroup1")->itemIndex(), 0);
+        QCOMPARE(checkedItem(page(19)->control<RadioGroup>("RadioGroup1")), 0);
         QVERIFY(locked(19));
         QCOMPARE(score(19), QStringLiteral("1"));
         QCOMPARE(acertos(), 1);
@@ -539,7 +549,10 @@ private Q_SLOTS:
                  (QStringList{"1|V/F|F|errada", "7|múltipla escolha|D|certa",
                               "12|cálculo| 125 mV|errada", "20|cálculo|9,722uF|certa"}));
         QCOMPARE(sheet.rows[14].verdict, QStringLiteral("não respondida"));
-        QCOMPARE(sheet.right, acertos());
+        QCOMPARE(sheet.right, 2);
+        // In the result page's colour.
+        QCOMPARE(dialog->palette().color(QPalette::Window),
+                 page(39)->palette().color(QPalette::Window));
         // Closing it takes the name along: the course keeps none.
         dialog->reject();
         QTRY_VERIFY(!page(39)->findChild<ResultSheetDialog *>());

@@ -121,7 +121,7 @@ private:
 
 void MonkeyTest::checkCourse(Course &course, const char *when)
 {
-    const int total = course.acertos().value();
+    const int total = course.answers().rightCount();
     QVERIFY2(total >= m_lastTotal && total <= 20,
              qPrintable(QStringLiteral("%1: counter %2 after %3")
                             .arg(QLatin1String(when))
@@ -159,7 +159,6 @@ void MonkeyTest::checkCourse(Course &course, const char *when)
                         where + QStringLiteral(": %1 is open after judging").arg(w->objectName())));
     }
     QCOMPARE(total, right);
-    QCOMPARE(course.answers().rightCount(), total);
 
     // Whatever the sliders were set to, the laboratory shows numbers: no
     // NaN, no infinity, no negative time constant.
@@ -272,7 +271,7 @@ void MonkeyTest::play(quint32 seed, int events, QStringList *trace)
             trace->append(event
                           + QStringLiteral(" -> focus %1, %2 right")
                                 .arg(focus ? focus->objectName() : QStringLiteral("none"))
-                                .arg(course.acertos().value()));
+                                .arg(course.answers().rightCount()));
         });
         if (roll < 66) {
             // A click anywhere on the front page, delivered to what lies there.
@@ -370,8 +369,8 @@ void MonkeyTest::play(quint32 seed, int events, QStringList *trace)
                 "left; "
                 "%d questions judged, %d right; %d practice answers typed, série %d at question "
                 "%d, %d of %d right at the first try\n",
-                clicks, presses, jumps, closes, sheets, judged, course.acertos().value(), answers,
-                practice.series(), practice.number(), practice.rightAtFirstTry(),
+                clicks, presses, jumps, closes, sheets, judged, course.answers().rightCount(),
+                answers, practice.series(), practice.number(), practice.rightAtFirstTry(),
                 practice.answered());
     checkCourse(course, "at the end");
     QVERIFY(mainPage->isVisible());

@@ -1082,7 +1082,7 @@ void TestPractice::runs()
         const PracticeQuestion &q = run.question();
         const QString number = q.result.section(u' ', 0, 0);
         const QString off = formatNumber(readAnswer(number).value * 1.5, 4) + u' ' + q.unit;
-        PracticeRun::Said step{PracticeRun::Step::Ignored, QString()};
+        PracticeRun::Feedback step{PracticeRun::Step::Ignored, QString()};
         if (action == u"next") {
             run.next();
             continue;

@@ -129,7 +129,7 @@ private Q_SLOTS:
         // The focus moves on, so that Space asks for the next question.
         QCOMPARE(QApplication::focusWidget(), page()->control("BitBtn1"));
         // The quiz counter counts only the twenty questions.
-        QCOMPARE(m_course->acertos().value(), 0);
+        QCOMPARE(m_course->answers().rightCount(), 0);
     }
 
     void twoTries()

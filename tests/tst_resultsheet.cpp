@@ -4,9 +4,12 @@
 // which leaves no file behind but the sheet.
 #include "exercise/sheetrecord.h"
 #include "look.h"
+#include "pages/pages.h"
 #include "printmodule.h"
 #include "resultsheetdialog.h"
 #include "resultsheetwriter.h"
+#include "sheetfile.h"
+#include "startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,12 +26,16 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Capacitores;
 using namespace Capacitores::Exercise;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -181,6 +188,17 @@ QStringList filesUnder(const QString &folder)
 // the dialogs write on their own shows up there.
 QString home;
 
+// The dialog as the result page opens it.
+Colour resultColour()
+{
+    return Pages::form39.page.background;
+}
+
+// Run as a program of its own ("--write-sheet PATH MIB replace|keep LETTER"),
+// the test writes a sheet of that many MiB of that letter to PATH, as another
+// copy of the course would, or one that is ended while writing.
+constexpr const char *writeSheetOption = "--write-sheet";
+
 } // namespace
 
 class TestResultSheet : public QObject
@@ -188,7 +206,12 @@ class TestResultSheet : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Look::apply(*qApp); }
+    void initTestCase()
+    {
+        // As the course starts.
+        Startup::settleProcess(*qApp);
+        Look::apply(*qApp);
+    }
 
     void recordsTheFirstVerdictOnly()
     {
@@ -400,8 +423,41 @@ private Q_SLOTS:
         QTest::newRow("blanks around") << "  Ana  " << "Capacitores - Ana - 2026-03-09.pdf";
         QTest::newRow("sixty characters") << QString(60, u'ç')
                                           << "Capacitores - " + QString(60, u'ç') + " - 2026-03-09.pdf";
+        // A right-to-left override would show the end of the name backwards.
+        QTest::newRow("bidi embeddings and override")
+            << u"a\u202Ab\u202Bc\u202Cd\u202De\u202Efdp.exe"_s
+            << "Capacitores - a-b-c-d-e-fdp.exe - 2026-03-09.pdf";
+        QTest::newRow("bidi isolates") << u"a\u2066b\u2067c\u2068d\u2069e"_s
+                                       << "Capacitores - a-b-c-d-e - 2026-03-09.pdf";
+        QTest::newRow("right-to-left letters stay") << u"\u05D3\u05E0\u05D4 \u0644\u064A\u0644\u0649"_s
+                                                    << u"Capacitores - \u05D3\u05E0\u05D4 \u0644\u064A\u0644\u0649 - 2026-03-09.pdf"_s;
+    }
+
+    void firstCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("kept");
+        const QString emoji = u"\U0001F600"_s;                    // two UTF-16 units
+        const QString flag = u"\U0001F1E7\U0001F1F7"_s;          // two code points
+        const QString family = u"\U0001F469\u200D\U0001F469\u200D\U0001F467"_s; // joined
+        const QString accented = u"e\u0301"_s;                     // a letter and its accent
+        QTest::newRow("shorter") << u"Ana"_s << 60 << u"Ana"_s;
+        QTest::newRow("sixty letters") << QString(61, u'a') << 60 << QString(60, u'a');
+        QTest::newRow("sixty emoji") << emoji.repeated(61) << 60 << emoji.repeated(60);
+        QTest::newRow("flags") << flag.repeated(3) << 2 << flag.repeated(2);
+        QTest::newRow("a family") << family.repeated(2) << 1 << family;
+        QTest::newRow("combining accents") << accented.repeated(4) << 3 << accented.repeated(3);
+        QTest::newRow("exactly the limit") << emoji.repeated(20) << 20 << emoji.repeated(20);
     }
     // clang-format on
+    void firstCharacters()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QFETCH(QString, kept);
+        QCOMPARE(Exercise::firstCharacters(text, count), kept);
+    }
     void fileName()
     {
         QFETCH(QString, name);
@@ -413,53 +469,88 @@ private Q_SLOTS:
         QVERIFY2(made.open(QIODevice::WriteOnly), qPrintable(made.errorString()));
     }
 
+    // clang-format off
     void save_data()
     {
         QTest::addColumn<QString>("place"); // what the folder is like
+        QTest::addColumn<bool>("replace");  // the file dialog asked, and the student agreed
         QTest::addColumn<QString>("problem");
-        QTest::newRow("a folder") << "folder"
-                                  << "";
-        QTest::newRow("an existing file") << "existing"
-                                          << "";
-        QTest::newRow("folder removed meanwhile") << "removed"
-                                                  << "A pasta escolhida não existe";
-        QTest::newRow("folder without permission") << "unwritable"
-                                                   << "Não há permissão";
-        QTest::newRow("disk full") << "full"
-                                   << "o disco pode estar cheio";
+        QTest::addColumn<int>("error"); // the system's reason, in the log
+        QTest::newRow("a folder") << "folder" << false << "" << 0;
+        QTest::newRow("an existing file") << "existing" << true << "" << 0;
+        QTest::newRow("folder removed meanwhile") << "removed" << false << "A pasta escolhida não existe"
+                                                  << ENOENT;
+        QTest::newRow("folder without permission") << "unwritable" << false << "Não há permissão"
+                                                   << EACCES;
+        QTest::newRow("disk full") << "full" << true << "o disco está cheio" << EFBIG;
+        // Another copy of the course saved the same new name first.
+        QTest::newRow("the free name taken meanwhile") << "taken" << false << "Outra folha acabou de ser salva"
+                                                       << EEXIST;
+        // The link itself is replaced; the sheet it pointed to, in another
+        // folder, stays as it was.
+        QTest::newRow("a link to a file elsewhere") << "link" << true << "" << 0;
+        // Nothing was asked: nothing is made where the link points.
+        QTest::newRow("a dangling link") << "dangling" << false << "já há um atalho" << EEXIST;
+        QTest::newRow("a folder of that name") << "folder named so" << true << "Já há uma pasta"
+                                               << EISDIR;
     }
+    // clang-format on
     void save()
     {
         QFETCH(QString, place);
+        QFETCH(bool, replace);
         QFETCH(QString, problem);
+        QFETCH(int, error);
+        const QString logged = error ? QString::fromLocal8Bit(std::strerror(error)) : QString();
         QTemporaryDir dir;
         QString folder = dir.filePath(QStringLiteral("Documentos"));
         QVERIFY(QDir().mkpath(folder));
+        const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.pdf"));
         QString path = QDir(folder).filePath(QStringLiteral("Capacitores - Ana - 2026-03-09.pdf"));
         const QByteArray old("an earlier sheet");
         const QByteArray bytes = SheetWriter::pdf(makeSheet(bookOf({}), heading()));
-        if (place == u"existing" || place == u"full") {
-            QFile file(path);
+        const auto writeOld = [&](const QString &where) {
+            QFile file(where);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(old);
+        };
+        if (place == u"existing" || place == u"full" || place == u"taken")
+            writeOld(path);
+        if (place == u"link") {
+            writeOld(elsewhere);
+            QVERIFY(QFile::link(elsewhere, path));
         }
+        if (place == u"dangling")
+            QVERIFY(QFile::link(elsewhere, path));
+        if (place == u"folder named so")
+            QVERIFY(QDir().mkpath(path));
         if (place == u"removed")
             QVERIFY(QDir(folder).removeRecursively());
         if (place == u"unwritable") {
             if (geteuid() == 0) {
                 // Permissions do not hold the administrator back; the
                 // kernel's own folder does.
-                folder = QStringLiteral("/proc");
-                path = QStringLiteral("/proc/Capacitores - Ana - 2026-03-09.pdf");
+                folder = QStringLiteral("/sys");
+                path = QStringLiteral("/sys/Capacitores - Ana - 2026-03-09.pdf");
             } else {
                 QVERIFY(
                     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
             }
         }
-        const QStringList before =
-            QFileInfo(folder).isDir() ? QDir(folder).entryList(QDir::Files) : QStringList{};
+        const auto entries = [&] {
+            return QFileInfo(folder).isDir() ? QDir(folder).entryList(
+                       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                                             : QStringList{};
+        };
+        const QStringList before = entries();
 
-        SheetWriter::Saved saved;
+        if (!logged.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("could not be saved as .*: ")
+                                                    + QRegularExpression::escape(logged)));
+        const SheetFile::Existing existing =
+            replace ? SheetFile::Existing::Replace : SheetFile::Existing::Keep;
+        SheetFile::Saved saved;
         if (place == u"full") {
             // A file may grow no larger than 4 KiB while the sheet is written.
             rlimit limit{};
@@ -467,40 +558,149 @@ private Q_SLOTS:
             const rlimit small{4096, limit.rlim_max};
             const auto handler = std::signal(SIGXFSZ, SIG_IGN);
             QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-            saved = SheetWriter::save(bytes, path);
+            saved = SheetFile::save(bytes, path, existing);
             setrlimit(RLIMIT_FSIZE, &limit);
             std::signal(SIGXFSZ, handler);
         } else {
-            saved = SheetWriter::save(bytes, path);
+            saved = SheetFile::save(bytes, path, existing);
         }
-        QFile::setPermissions(
-            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (place != u"unwritable" || geteuid() != 0)
+            QFile::setPermissions(
+                folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
         QCOMPARE(saved.ok, problem.isEmpty());
         QVERIFY2(saved.problem.contains(problem), qPrintable(saved.problem));
+        QCOMPARE(saved.reason, logged);
         if (saved.ok) {
+            QVERIFY(!QFileInfo(path).isSymLink());
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), bytes);
-            QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
+            QCOMPARE(entries(), QStringList{QFileInfo(path).fileName()});
+            QVERIFY(file.permissions() & QFileDevice::ReadOwner);
         } else {
             QVERIFY(saved.problem.contains(u"Escolha outro"));
             // Nothing written, nothing half-written, nothing left over.
-            const QStringList after =
-                QFileInfo(folder).isDir() ? QDir(folder).entryList(QDir::Files) : QStringList{};
-            QCOMPARE(after, before);
-            if (place == u"full") {
+            QCOMPARE(entries(), before);
+            if (place == u"full" || place == u"taken") {
                 QFile file(path);
                 QVERIFY(file.open(QIODevice::ReadOnly));
                 QCOMPARE(file.readAll(), old);
             }
         }
+        // Whatever a link pointed to is left as it was, or not made.
+        if (place == u"link") {
+            QFile file(elsewhere);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), old);
+        }
+        if (place == u"dangling")
+            QVERIFY(!QFileInfo::exists(elsewhere));
+    }
+
+    // clang-format off
+    void endedWhileWriting_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    // clang-format on
+    void endedWhileWriting()
+    {
+        // The program ended while the new sheet is half written: the old
+        // sheet stays, alone, as it was.
+        QFETCH(int, signal);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("folha.pdf"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("an earlier sheet");
+        }
+        const QStringList alone{QStringLiteral("folha.pdf")};
+        const auto entries = [&] {
+            return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        };
+        bool caught = false;
+        for (int mib = 64; mib <= 256 && !caught; mib *= 4) {
+            QProcess writer;
+            writer.start(QCoreApplication::applicationFilePath(),
+                         {QLatin1String(writeSheetOption), path, QString::number(mib),
+                          QStringLiteral("replace"), QStringLiteral("x")});
+            QVERIFY(writer.waitForStarted());
+            // The moment the hidden file appears, the writer is ended.
+            QElapsedTimer waited;
+            waited.start();
+            while (writer.state() == QProcess::Running && entries() == alone
+                   && waited.elapsed() < 30000)
+                QThread::usleep(200);
+            if (writer.state() == QProcess::Running && entries() != alone) {
+                ::kill(pid_t(writer.processId()), signal);
+                caught = true;
+            }
+            QVERIFY(writer.waitForFinished(30000));
+            if (caught)
+                QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+            QCOMPARE(entries(), alone);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            // A writer that finished before it could be ended replaced it.
+            if (caught)
+                QCOMPARE(file.readAll(), QByteArray("an earlier sheet"));
+        }
+        QVERIFY2(caught, "every sheet was written before the writer could be ended");
+    }
+
+    void twoCopiesSaveOneName()
+    {
+        // Two copies of the course save a sheet under the same new name at
+        // the same moment: one of them has it, the other is told so, and the
+        // file is whole, of the one that was told it was saved.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Capacitores - Ana - 2026-03-09.pdf"));
+        QProcess first;
+        QProcess second;
+        for (auto [writer, letter] : {std::pair{&first, "a"}, std::pair{&second, "b"}})
+            writer->start(QCoreApplication::applicationFilePath(),
+                          {QLatin1String(writeSheetOption), path, QStringLiteral("8"),
+                           QStringLiteral("keep"), QLatin1String(letter)});
+        QVERIFY(first.waitForFinished(60000) && second.waitForFinished(60000));
+        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first.exitCode() + second.exitCode(), 1);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const char winner = first.exitCode() == 0 ? 'a' : 'b';
+        QCOMPARE(file.readAll(), QByteArray(8 << 20, winner));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(path).fileName()});
+        // The one refused says why, with the system's reason.
+        const QByteArray said = (first.exitCode() ? first : second).readAllStandardError();
+        QVERIFY2(said.contains(QString::fromLocal8Bit(std::strerror(EEXIST)).toLocal8Bit()),
+                 said.constData());
+    }
+
+    void homeUnset()
+    {
+        // Without HOME the file dialog opens in a folder the student can
+        // write into, never at the root of the disk.
+        const QByteArray saved = qgetenv("HOME");
+        qunsetenv("HOME");
+        const auto restore = qScopeGuard([&] { qputenv("HOME", saved); });
+        AnswerBook book = bookOf({});
+        ResultSheetDialog dialog(book, resultColour());
+        QTest::keyClicks(dialog.findChild<QLineEdit *>(), QStringLiteral("Ana"));
+        const QFileInfo folder(QFileInfo(dialog.suggestedPath()).absolutePath());
+        QVERIFY2(!folder.isRoot() && folder.isDir() && folder.isWritable(),
+                 qPrintable(folder.absoluteFilePath()));
     }
 
     void dialog()
     {
         AnswerBook book = bookOf(allAnswered(Verdict::Right));
-        ResultSheetDialog dialog(book);
+        ResultSheetDialog dialog(book, resultColour());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Folha de resultado"));
@@ -511,8 +711,17 @@ private Q_SLOTS:
         auto *name = qobject_cast<QLineEdit *>(named.value(QStringLiteral("Nome")));
         auto *group = qobject_cast<QLineEdit *>(named.value(QStringLiteral("Turma")));
         QVERIFY(name && group);
-        QCOMPARE(name->maxLength(), 60);
-        QCOMPARE(group->maxLength(), 20);
+        // Sixty characters as a reader counts them, twenty for the class;
+        // what is pasted beyond is left out, never half a character.
+        const QString emoji = QStringLiteral("\U0001F600");
+        name->insert(emoji.repeated(59) + QStringLiteral("e\u0301") + emoji);
+        QCOMPARE(name->text(), emoji.repeated(59) + QStringLiteral("e\u0301"));
+        name->insert(QStringLiteral("a"));
+        QCOMPARE(name->text(), emoji.repeated(59) + QStringLiteral("e\u0301"));
+        group->insert(QString(25, u'x'));
+        QCOMPARE(group->text(), QString(20, u'x'));
+        name->clear();
+        group->clear();
         for (const char *caption : {"SALVAR PDF", "IMPRIMIR", "CANCELAR"})
             QVERIFY(qobject_cast<QAbstractButton *>(named.value(QLatin1String(caption))));
         QCOMPARE(QApplication::focusWidget(), name);
@@ -565,7 +774,7 @@ private Q_SLOTS:
     {
         const QStringList before = filesUnder(home);
         AnswerBook book = bookOf({});
-        ResultSheetDialog dialog(book);
+        ResultSheetDialog dialog(book, resultColour());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         bool asked = false;
@@ -584,19 +793,33 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("modules");
         QTest::addColumn<QString>("message");
-        QTest::newRow("module found") << QStringList{QStringLiteral("/nowhere/capacitores-print"),
-                                                     QStringLiteral(CAPACITORES_PRINT_MODULE)}
-                                      << "";
-        QTest::newRow("module missing") << QStringList{QStringLiteral("/nowhere/capacitores-print")}
-                                        << "A impressão não está disponível";
+        QTest::addColumn<QStringList>("logged"); // one line of the log for each module refused
+        const QString missing = QStringLiteral("/nowhere/capacitores-print");
+        // A plugin of the toolkit, but none of the course's.
+        const QString foreign = QLibraryInfo::path(QLibraryInfo::PluginsPath)
+            + QStringLiteral("/imageformats/libqgif.so");
+        QTest::newRow("module found")
+            << QStringList{missing, QStringLiteral(CAPACITORES_PRINT_MODULE)} << ""
+            << QStringList{"could not be loaded: .+"};
+        QTest::newRow("module missing") << QStringList{missing} << "A impressão não está disponível"
+                                        << QStringList{"could not be loaded: .+"};
+        QTest::newRow("another plugin")
+            << QStringList{foreign} << "A impressão não está disponível"
+            << QStringList{"is not one for this version .*SheetPrinter/"};
     }
     void printing()
     {
         QFETCH(QStringList, modules);
         QFETCH(QString, message);
+        QFETCH(QStringList, logged);
+        if (QTest::currentDataTag() == QLatin1String("another plugin")
+            && !QFileInfo::exists(modules.constFirst()))
+            QSKIP("the toolkit's GIF plugin is not installed");
+        for (const QString &line : std::as_const(logged))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(line));
         const QStringList before = filesUnder(home);
         AnswerBook book = bookOf({});
-        ResultSheetDialog dialog(book);
+        ResultSheetDialog dialog(book, resultColour());
         dialog.setPrintModules(modules);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -633,7 +856,7 @@ private Q_SLOTS:
         QFETCH(bool, replace);
         QTemporaryDir dir;
         AnswerBook book = bookOf({});
-        ResultSheetDialog dialog(book);
+        ResultSheetDialog dialog(book, resultColour());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ana"));
@@ -678,7 +901,7 @@ private Q_SLOTS:
         QVERIFY(QDir(home).mkpath(QStringLiteral("Documents")));
         QStringList before = filesUnder(home);
         AnswerBook book = bookOf(allAnswered(Verdict::Wrong));
-        ResultSheetDialog dialog(book);
+        ResultSheetDialog dialog(book, resultColour());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ana"));
@@ -713,7 +936,7 @@ private Q_SLOTS:
         QVERIFY(QDir(QDir(home).filePath(QStringLiteral("Documents"))).removeRecursively());
 
         // Without a Documents folder the dialog opens at home.
-        ResultSheetDialog again(book);
+        ResultSheetDialog again(book, resultColour());
         QTest::keyClicks(again.findChild<QLineEdit *>(), QStringLiteral("Ana"));
         QCOMPARE(QFileInfo(again.suggestedPath()).absolutePath(), QDir(home).absolutePath());
     }
@@ -721,6 +944,12 @@ private Q_SLOTS:
 
 int main(int argc, char *argv[])
 {
+    if (argc == 6 && !qstrcmp(argv[1], writeSheetOption)) {
+        const QByteArray bytes(qsizetype(std::atoi(argv[3])) << 20, argv[5][0]);
+        const auto existing =
+            !qstrcmp(argv[4], "replace") ? SheetFile::Existing::Replace : SheetFile::Existing::Keep;
+        return SheetFile::save(bytes, QString::fromLocal8Bit(argv[2]), existing).ok ? 0 : 1;
+    }
     // A home of its own, so that whatever a dialog writes on its own shows.
     QTemporaryDir fakeHome;
     home = fakeHome.path();

@@ -103,15 +103,19 @@ bool writeHandout(Capacitores::Course &course, const QString &file)
     return painter.end();
 }
 
-} // namespace
+// What the command line asks for.
+struct Request {
+    QString handout; // a PDF of every page, or empty for PNG files
+    QDir out;        // the folder of the PNG files
+    int only = 0;    // one page, or 0 for every page
+    qreal scale = 1;
+    QSize screen; // filling a screen of this size, where valid
+};
 
-int main(int argc, char *argv[])
+// Reads the command line into `request`; 0, or the exit status of a refusal,
+// which is said on standard error.
+int readRequest(const QApplication &app, Request &request)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("capacitores-gallery"));
-
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Renders every page of CAPACITORES to PNG."));
     parser.addHelpOption();
@@ -139,28 +143,12 @@ int main(int argc, char *argv[])
     parser.addOption(fullScreenOption);
     parser.process(app);
 
-    Capacitores::Look::apply(app);
-    if (!Capacitores::Look::hasCourseFace())
-        std::fprintf(stderr,
-                     "capacitores-gallery: Liberation Sans is not installed; "
-                     "pages are drawn with the nearest sans-serif face\n");
-
-    if (parser.isSet(pdfOption)) {
-        Capacitores::Course course;
-        const QString file = parser.value(pdfOption);
-        if (!writeHandout(course, file)) {
-            std::fprintf(stderr, "capacitores-gallery: cannot write %s\n", qPrintable(file));
-            return 1;
-        }
-        std::printf("%s\n", qPrintable(QFileInfo(file).absoluteFilePath()));
-        return 0;
-    }
-
-    int only = 0;
+    request.handout = parser.value(pdfOption);
+    request.out = QDir(parser.value(outOption));
     if (parser.isSet(pageOption)) {
         bool ok = false;
-        only = parser.value(pageOption).toInt(&ok);
-        if (!ok || only < 1 || only > Capacitores::Course::pageCount) {
+        request.only = parser.value(pageOption).toInt(&ok);
+        if (!ok || request.only < 1 || request.only > Capacitores::Course::pageCount) {
             std::fprintf(stderr,
                          "capacitores-gallery: there is no page %s (the pages are 1 to %d)\n",
                          qPrintable(parser.value(pageOption)), Capacitores::Course::pageCount);
@@ -168,12 +156,10 @@ int main(int argc, char *argv[])
         }
     }
     // How to lay the pages out: at 100 %, at a scale, or filling a screen.
-    qreal scale = 1;
-    QSize screen;
     if (parser.isSet(scaleOption)) {
         bool ok = false;
-        scale = parser.value(scaleOption).toDouble(&ok);
-        if (!ok || !(scale >= 0.25 && scale <= 10)) {
+        request.scale = parser.value(scaleOption).toDouble(&ok);
+        if (!ok || !(request.scale >= 0.25 && request.scale <= 10)) {
             std::fprintf(stderr,
                          "capacitores-gallery: the scale is a number from 0.25 to 10, not %s\n",
                          qPrintable(parser.value(scaleOption)));
@@ -183,6 +169,7 @@ int main(int argc, char *argv[])
     if (parser.isSet(fullScreenOption)) {
         const QStringList sides = parser.value(fullScreenOption).split(QLatin1Char('x'));
         bool wide = false, high = false;
+        QSize &screen = request.screen;
         if (sides.size() == 2)
             screen = QSize(sides[0].toInt(&wide), sides[1].toInt(&high));
         if (!wide || !high || screen.width() < 320 || screen.height() < 240 || screen.width() > 8192
@@ -193,7 +180,17 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
-    const QDir out(parser.value(outOption));
+    return 0;
+}
+
+// Every page asked for, laid out as asked, into FormN.png; 0, or 1 where a
+// file cannot be written.
+int writePages(const Request &request)
+{
+    const QDir &out = request.out;
+    const int only = request.only;
+    const qreal scale = request.scale;
+    const QSize screen = request.screen;
     if (!QDir().mkpath(out.path())) {
         std::fprintf(stderr, "capacitores-gallery: cannot create %s\n", qPrintable(out.path()));
         return 1;
@@ -223,5 +220,34 @@ int main(int argc, char *argv[])
         }
     }
     std::printf("%s\n", qPrintable(QDir(out).absolutePath()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("capacitores-gallery"));
+    Request request;
+    if (const int refused = readRequest(app, request))
+        return refused;
+
+    Capacitores::Look::apply(app);
+    if (!Capacitores::Look::hasCourseFace())
+        std::fprintf(stderr,
+                     "capacitores-gallery: Liberation Sans is not installed; "
+                     "pages are drawn with the nearest sans-serif face\n");
+
+    if (request.handout.isEmpty())
+        return writePages(request);
+    Capacitores::Course course;
+    if (!writeHandout(course, request.handout)) {
+        std::fprintf(stderr, "capacitores-gallery: cannot write %s\n", qPrintable(request.handout));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(QFileInfo(request.handout).absoluteFilePath()));
     return 0;
 }
