@@ -20,6 +20,19 @@ QString normalName(const QString &name)
     return name.simplified().toCaseFolded();
 }
 
+// A text cell that a spreadsheet program would take for a formula (a name
+// typed as "=HYPERLINK(…)" or "+1", a file named "-x.pdf") is kept text by a
+// leading apostrophe: the class's sheets are the students' own typing, and
+// the teacher opens the file in a program that runs formulas.
+QString defused(const QString &text)
+{
+    static constexpr char16_t starters[] = {u'=', u'+', u'-', u'@', u'\t', u'\r'};
+    if (!text.isEmpty()
+        && std::find(std::begin(starters), std::end(starters), text.front()) != std::end(starters))
+        return u'\'' + text;
+    return text;
+}
+
 QString csvField(const QString &text)
 {
     const bool quote = text.contains(u';') || text.contains(u'"') || text.contains(u'\n')
@@ -29,6 +42,14 @@ QString csvField(const QString &text)
     QString quoted = text;
     quoted.replace(u'"', QStringLiteral("\"\""));
     return u'"' + quoted + u'"';
+}
+
+// Columns that hold numbers the program wrote: Acertos, the grade and the
+// practice counts. Every other column may hold what a student typed or named.
+bool numericColumn(int column)
+{
+    const int practiceCounts = fixedColumns + questionCount + 1;
+    return column == 3 || column == 4 || column == practiceCounts || column == practiceCounts + 1;
 }
 
 struct PracticeTally {
@@ -260,8 +281,8 @@ QByteArray ClassList::csv() const
     QString text;
     const auto row = [&text](const QStringList &fields) {
         QStringList quoted;
-        for (const QString &f : fields)
-            quoted << csvField(f);
+        for (int c = 0; c < fields.size(); ++c)
+            quoted << csvField(numericColumn(c) ? fields[c] : defused(fields[c]));
         text += quoted.join(u';') + QStringLiteral("\r\n");
     };
     row(columnTitles());
