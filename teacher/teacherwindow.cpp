@@ -3,10 +3,11 @@
 #include "documents.h"
 #include "exercise/practice.h"
 #include "look.h"
-#include "teacherprint.h"
+#include "printmodule.h"
 
 #include <QApplication>
 #include <QCollator>
+#include <QDebug>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -19,7 +20,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -79,41 +79,6 @@ QPushButton *button(const QString &text, const char *name)
     b->setObjectName(QLatin1String(name));
     b->setAccessibleName(text.endsWith(u'…') ? text.chopped(1) : text);
     return b;
-}
-
-void paintReportPages(QPainter &painter, QPagedPaintDevice &device, const void *list)
-{
-    paintReport(painter, device, *static_cast<const ClassList *>(list), QDate::currentDate());
-}
-
-struct KeyRequest {
-    int series;
-    int count;
-};
-
-void paintKeyPages(QPainter &painter, QPagedPaintDevice &device, const void *request)
-{
-    const auto *r = static_cast<const KeyRequest *>(request);
-    paintKey(painter, device, r->series, r->count);
-}
-
-TeacherPrint::PrintFunction printFunction()
-{
-    static TeacherPrint::PrintFunction function = [] {
-        const QString here = QCoreApplication::applicationDirPath();
-        const QString name = QLatin1String(TeacherPrint::moduleName);
-        for (const QString &path :
-             {QDir(here).filePath(name),
-              QDir(here).filePath(QStringLiteral(CAPACITORES_PRINT_MODULE_DIR "/") + name)}) {
-            QLibrary module(path);
-            module.setLoadHints(QLibrary::PreventUnloadHint);
-            if (auto f = reinterpret_cast<TeacherPrint::PrintFunction>(
-                    module.resolve(TeacherPrint::printFunction)))
-                return f;
-        }
-        return TeacherPrint::PrintFunction(nullptr);
-    }();
-    return function;
 }
 
 } // namespace
@@ -478,19 +443,36 @@ void TeacherWindow::saveKey()
 
 void TeacherWindow::print(bool key)
 {
-    const TeacherPrint::PrintFunction print = printFunction();
-    if (!print) {
+    SheetPrinter *printer = PrintModule::load(PrintModule::paths());
+    if (!printer) {
         say(QStringLiteral("A impressão não está disponível neste computador. Salve o PDF e "
                            "imprima-o por outro programa."));
         return;
     }
-    const KeyRequest request{m_series->value(), m_count->value()};
-    const int outcome = key
-        ? print(this, QStringLiteral("Gabarito da série %1").arg(request.series), false,
-                paintKeyPages, &request)
-        : print(this, QStringLiteral("Relatório da turma"), true, paintReportPages, &m_list);
-    if (outcome == TeacherPrint::Failed)
+    SheetPrinter::Job job;
+    // The same margins as the PDFs the window saves.
+    job.marginPoints = 28;
+    if (key) {
+        const int series = m_series->value();
+        const int count = m_count->value();
+        job.document = QStringLiteral("Gabarito da série %1").arg(series);
+        job.paint = [series, count](QPainter &painter, QPagedPaintDevice &device) {
+            paintKey(painter, device, series, count);
+        };
+    } else {
+        job.document = QStringLiteral("Relatório da turma");
+        job.landscape = true;
+        job.paint = [this](QPainter &painter, QPagedPaintDevice &device) {
+            paintReport(painter, device, m_list, QDate::currentDate());
+        };
+    }
+    job.dialogTitle = QStringLiteral("Imprimir: ") + job.document;
+    if (printer->print(this, job) == SheetPrinter::Outcome::Failed) {
+        qWarning().noquote() << QStringLiteral("\"%1\" could not be printed: the printer reported "
+                                               "an error")
+                                    .arg(job.document);
         say(QStringLiteral("A impressão falhou. Confira a impressora e tente de novo."));
+    }
 }
 
 void TeacherWindow::showKey()

@@ -37,9 +37,9 @@ iid=$(grep -aoE 'br\.edu\.capacitores\.SheetPrinter/[0-9]+' "$prefix/bin/capacit
 [ -n "$iid" ] || { echo "the program names no printing interface"; exit 1; }
 grep -qaF "$iid" "$prefix/$module" || { echo "the printing module does not offer $iid"; exit 1; }
 
-teacher_module=$(cd "$prefix" && find . -name 'capacitores-teacher-print.so' -printf '%P\n')
-[ "$(dirname "$teacher_module")" = "$(dirname "$module")" ] ||
-    { echo "the teacher's printing module is not beside the course's: $teacher_module"; exit 1; }
+# The teacher's window prints through the same module: there is no other.
+[ -z "$(cd "$prefix" && find . -name 'capacitores-*print*.so' ! -name 'capacitores-print.so')" ] ||
+    { echo "a second printing module is installed"; exit 1; }
 
 size=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/32x32/apps/capacitores.png")
 [ "$size" = 32x32 ] || { echo "the 32x32 icon is $size"; exit 1; }

@@ -59,8 +59,6 @@ for f in /usr/bin/capacitores /usr/bin/capacitores-gallery \
 done
 grep -qE '^/usr/lib/([^/]+/)?capacitores/modules/capacitores-print\.so$' "$work/contents" ||
     { echo "the package lacks the printing module capacitores-print.so"; exit 1; }
-grep -qE '^/usr/lib/([^/]+/)?capacitores/modules/capacitores-teacher-print\.so$' "$work/contents" ||
-    { echo "the package lacks the teacher's printing module"; exit 1; }
 
 # The program and the gallery start from an unpacked copy of the package.
 root=$work/root

@@ -10,8 +10,8 @@
 #include "page.h"
 #include "pages/pages.h"
 #include "practicepage.h"
+#include "printmodule.h"
 #include "resultsheetwriter.h"
-#include "teacherprint.h"
 #include "teacherwindow.h"
 
 #include <QAbstractButton>
@@ -19,10 +19,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QLibrary>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPluginLoader>
 #include <QProcess>
 #include <QTableWidget>
 #include <QtTest>
@@ -464,11 +464,12 @@ private Q_SLOTS:
 
     void printModule()
     {
-        // Printing lives in a module of its own, which the program does not
-        // link; it must load and offer the function the window calls, and
-        // the program must not need the print library to start.
-        QLibrary module(QStringLiteral(CAPACITORES_TEACHER_PRINT_MODULE));
-        QVERIFY2(module.resolve(TeacherPrint::printFunction), qPrintable(module.errorString()));
+        // The window prints through the course's printing module, which the
+        // program does not link: it must load and offer the interface the
+        // window asks for, and the program must not need the print library
+        // to start.
+        QPluginLoader module(QStringLiteral(CAPACITORES_PRINT_MODULE));
+        QVERIFY2(qobject_cast<SheetPrinter *>(module.instance()), qPrintable(module.errorString()));
         QProcess ldd;
         ldd.start(QStringLiteral("ldd"), {QStringLiteral(CAPACITORES_PROGRAM)});
         if (!ldd.waitForFinished(30000) || ldd.exitCode() != 0)
