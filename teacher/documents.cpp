@@ -10,7 +10,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -347,25 +346,15 @@ QByteArray keyPdf(int series, int count)
     return bytes;
 }
 
-Written writeFile(const QByteArray &bytes, const QString &path)
+Written writeFile(const QByteArray &bytes, const QString &path, const SheetFile::Document &what)
 {
-    const QFileInfo target(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (!target.absoluteDir().exists())
-            return {false, QStringLiteral("A pasta %1 não existe.").arg(target.absolutePath())};
-        return {false,
-                QStringLiteral("Não há permissão para gravar em %1.").arg(target.absolutePath())};
-    }
-    // Nothing reaches the file's name before commit() has written it all.
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
-        return {false,
-                QStringLiteral("Não foi possível gravar o arquivo inteiro em %1: o disco "
-                               "pode estar cheio.")
-                    .arg(target.absolutePath())};
-    }
-    return {true, {}};
+    // The file dialog asked before a name that was taken was chosen, and a
+    // command line names the file to write; a name that was free is not to
+    // replace what another program put there since.
+    const SheetFile::Existing existing =
+        QFileInfo::exists(path) ? SheetFile::Existing::Replace : SheetFile::Existing::Keep;
+    const SheetFile::Saved saved = SheetFile::save(bytes, path, existing, what);
+    return {saved.ok, saved.problem};
 }
 
 } // namespace Capacitores::Teacher

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "classlist.h"
+#include "sheetfile.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -39,7 +40,22 @@ struct Written {
     bool ok = false;
     QString problem; // in plain Portuguese
 };
-// Whole or not at all, through QSaveFile; the reason in plain words.
-Written writeFile(const QByteArray &bytes, const QString &path);
+// Whole or not at all, never through a symbolic link, as the course saves
+// its result sheet (sheetfile.h); the reason in plain words naming `what`.
+Written writeFile(const QByteArray &bytes, const QString &path, const SheetFile::Document &what);
+
+// What the teacher saves, as the messages name it.
+inline SheetFile::Document spreadsheetDocument()
+{
+    return {QStringLiteral("planilha"), true, "spreadsheet"};
+}
+inline SheetFile::Document reportDocument()
+{
+    return {QStringLiteral("relatório"), false, "class report"};
+}
+inline SheetFile::Document keyDocument()
+{
+    return {QStringLiteral("gabarito"), false, "key"};
+}
 
 } // namespace Capacitores::Teacher

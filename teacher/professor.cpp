@@ -46,7 +46,7 @@ int writeCsv(const Options &options)
     for (const QString &file : sheetFiles(options.paths))
         sheets.push_back(readClassSheet(file));
     list.add(std::move(sheets));
-    const Written written = writeFile(list.csv(), options.csv);
+    const Written written = writeFile(list.csv(), options.csv, spreadsheetDocument());
     if (!written.ok) {
         std::fprintf(stderr, "capacitores: %s\n", qPrintable(written.problem));
         return 1;
@@ -61,8 +61,9 @@ int writeCsv(const Options &options)
 
 int writeKey(const Options &options)
 {
-    const Written written = writeFile(
-        keyPdf(*options.series, options.questions.value_or(defaultKeyQuestions)), options.pdf);
+    const Written written =
+        writeFile(keyPdf(*options.series, options.questions.value_or(defaultKeyQuestions)),
+                  options.pdf, keyDocument());
     if (!written.ok) {
         std::fprintf(stderr, "capacitores: %s\n", qPrintable(written.problem));
         return 1;

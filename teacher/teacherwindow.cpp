@@ -411,7 +411,7 @@ void TeacherWindow::saveCsv()
                                      QStringLiteral("Planilha CSV (*.csv)"));
     if (path.isEmpty())
         return;
-    const Written written = writeFile(m_list.csv(), path);
+    const Written written = writeFile(m_list.csv(), path, spreadsheetDocument());
     if (!written.ok)
         say(QStringLiteral("A planilha não foi salva. ") + written.problem);
 }
@@ -423,7 +423,8 @@ void TeacherWindow::saveReport()
                     QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
-    const Written written = writeFile(reportPdf(m_list, QDate::currentDate()), path);
+    const Written written =
+        writeFile(reportPdf(m_list, QDate::currentDate()), path, reportDocument());
     if (!written.ok)
         say(QStringLiteral("O relatório não foi salvo. ") + written.problem);
 }
@@ -436,7 +437,8 @@ void TeacherWindow::saveKey()
                     QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
-    const Written written = writeFile(keyPdf(m_series->value(), m_count->value()), path);
+    const Written written =
+        writeFile(keyPdf(m_series->value(), m_count->value()), path, keyDocument());
     if (!written.ok)
         say(QStringLiteral("O gabarito não foi salvo. ") + written.problem);
 }

@@ -485,8 +485,9 @@ private Q_SLOTS:
                                                     << "A pasta";
         QTest::newRow("a folder without permission") << "locked/turma.csv"
                                                      << "Não há permissão";
-        QTest::newRow("a full disk") << "full/turma.csv"
-                                     << "o disco pode estar cheio";
+        QTest::newRow("a full disk")
+            << "full/turma.csv"
+            << "Não foi possível gravar a planilha inteira: o disco está cheio.";
     }
     void writeWholeOrNothing()
     {
@@ -508,11 +509,11 @@ private Q_SLOTS:
             const rlimit small{4096, limit.rlim_max};
             const auto handler = std::signal(SIGXFSZ, SIG_IGN);
             QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-            written = writeFile(QByteArray(100'000, 'x'), path);
+            written = writeFile(QByteArray(100'000, 'x'), path, spreadsheetDocument());
             setrlimit(RLIMIT_FSIZE, &limit);
             std::signal(SIGXFSZ, handler);
         } else {
-            written = writeFile(QByteArray(1000, 'x'), path);
+            written = writeFile(QByteArray(1000, 'x'), path, spreadsheetDocument());
         }
         QVERIFY(!written.ok);
         QVERIFY2(written.problem.contains(problem), qPrintable(written.problem));
