@@ -1,5 +1,5 @@
 // The printing module (see printmodule.h): built as a plugin of its own and
-// loaded by the result sheet's dialog.
+// loaded by the result sheet's dialog and the teacher's window.
 #include "printmodule.h"
 
 #include <QObject>
@@ -16,16 +16,20 @@ class PrintModulePlugin : public QObject, public SheetPrinter
     Q_INTERFACES(Capacitores::SheetPrinter)
 
 public:
-    Outcome print(QWidget *parent, const QString &document, const Draw &draw) override
+    Outcome print(QWidget *parent, const Job &job) override
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(QPageLayout::Portrait);
-        printer.setDocName(document);
+        printer.setPageOrientation(job.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        if (job.marginPoints >= 0)
+            printer.setPageMargins(
+                QMarginsF(job.marginPoints, job.marginPoints, job.marginPoints, job.marginPoints),
+                QPageLayout::Point);
+        printer.setDocName(job.document);
         printer.setCreator(QStringLiteral("CAPACITORES"));
         QPrintDialog dialog(&printer, parent);
-        dialog.setWindowTitle(QStringLiteral("Imprimir a folha de resultado"));
-        // One page: nothing to choose but the printer, or a file, and the paper.
+        dialog.setWindowTitle(job.dialogTitle);
+        // Nothing to choose but the printer, or a file, and the paper.
         dialog.setOptions(QAbstractPrintDialog::PrintToFile
                           | QAbstractPrintDialog::PrintShowPageSize);
         if (dialog.exec() != QDialog::Accepted)
@@ -33,7 +37,7 @@ public:
         QPainter painter;
         if (!painter.begin(&printer))
             return Outcome::Failed;
-        draw(painter, QRectF(0, 0, printer.width(), printer.height()));
+        job.paint(painter, printer);
         if (!painter.end() || printer.printerState() == QPrinter::Error)
             return Outcome::Failed;
         return Outcome::Printed;

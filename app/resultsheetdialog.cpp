@@ -14,7 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPluginLoader>
+#include <QPagedPaintDevice>
 #include <QStandardPaths>
 #include <QValidator>
 
@@ -223,53 +223,27 @@ void ResultSheetDialog::savePdf()
 
 QStringList ResultSheetDialog::printModules()
 {
-    // Beside the program in the build tree; from an installed program, in
-    // the folder the build installs it into.
-    const QString here = QCoreApplication::applicationDirPath();
-    return {QDir(here).filePath(QLatin1String(PrintModule::moduleName)),
-            QDir(here).filePath(QString::fromUtf8(CAPACITORES_PRINT_MODULE_DIR "/")
-                                + QLatin1String(PrintModule::moduleName))};
-}
-
-SheetPrinter *ResultSheetDialog::printer()
-{
-    for (const QString &path : std::as_const(m_printModules)) {
-        // The module stays loaded for the rest of the run, as the toolkit's
-        // print support it brings in must.
-        QPluginLoader module(path);
-        module.setLoadHints(QLibrary::PreventUnloadHint);
-        QObject *instance = module.instance();
-        if (!instance) {
-            qWarning().noquote() << QStringLiteral("The printing module could not be loaded: %1")
-                                        .arg(module.errorString());
-            continue;
-        }
-        if (auto *printer = qobject_cast<SheetPrinter *>(instance))
-            return printer;
-        qWarning().noquote() << QStringLiteral("The printing module %1 is not one for this "
-                                               "version of the course (it does not offer %2)")
-                                    .arg(module.fileName(),
-                                         QLatin1String(CAPACITORES_SHEET_PRINTER_IID));
-    }
-    return nullptr;
+    return PrintModule::paths();
 }
 
 void ResultSheetDialog::print()
 {
     if (!hasName())
         return;
-    SheetPrinter *printer = this->printer();
+    SheetPrinter *printer = PrintModule::load(m_printModules);
     if (!printer) {
         say(QStringLiteral("A impressão não está disponível neste computador. Salve a folha em "
                            "PDF e imprima o arquivo."));
         return;
     }
     const Exercise::ResultSheet sheet = this->sheet();
-    const SheetPrinter::Outcome outcome =
-        printer->print(this, Exercise::sheetFileName(sheet.name, QDate::currentDate()),
-                       [&sheet](QPainter &painter, const QRectF &area) {
-                           SheetWriter::draw(painter, area, sheet);
-                       });
+    SheetPrinter::Job job;
+    job.document = Exercise::sheetFileName(sheet.name, QDate::currentDate());
+    job.dialogTitle = QStringLiteral("Imprimir a folha de resultado");
+    job.paint = [&sheet](QPainter &painter, QPagedPaintDevice &device) {
+        SheetWriter::draw(painter, QRectF(0, 0, device.width(), device.height()), sheet);
+    };
+    const SheetPrinter::Outcome outcome = printer->print(this, job);
     if (outcome == SheetPrinter::Outcome::Failed) {
         qWarning("The result sheet could not be printed: the printer reported an error");
         say(QStringLiteral("Não foi possível imprimir a folha. Confira a impressora, ou salve a "

@@ -15,8 +15,6 @@ class QLineEdit;
 
 namespace Capacitores {
 
-class SheetPrinter;
-
 class ResultSheetDialog : public QDialog
 {
     Q_OBJECT
@@ -51,8 +49,6 @@ public:
 
 private:
     bool hasName();
-    // The printing module's printer, from the first place it loads from.
-    SheetPrinter *printer();
     void say(const QString &message);
 
     const Exercise::AnswerBook &m_answers;

@@ -1,5 +1,6 @@
 #include "resultsheetwriter.h"
 
+#include "../exercise/sheetrecord.h"
 #include "look.h"
 
 #include <QBuffer>
@@ -125,23 +126,9 @@ void drawCells(QPainter &painter, TextSetter &setter, qreal top, qreal height,
     }
 }
 
-} // namespace
-
-void draw(QPainter &painter, const QRectF &area, const ResultSheet &sheet)
+// Title, who and when.
+qreal drawHeading(TextSetter &setter, const ResultSheet &sheet)
 {
-    painter.save();
-    // The sheet is laid out in points; the painter is scaled to points and,
-    // where the area is smaller than A4 less its margins, a little further.
-    const qreal dpi = painter.device()->logicalDpiY();
-    const qreal perPoint = dpi / 72.0;
-    const qreal fit =
-        std::min({1.0, area.width() / (width * perPoint), area.height() / (height * perPoint)});
-    painter.translate(area.topLeft());
-    painter.scale(perPoint * fit, perPoint * fit);
-    painter.setPen(QPen(Qt::black, 0.6));
-    painter.setBrush(Qt::NoBrush);
-    TextSetter setter(painter);
-
     qreal y = 0;
     setter.fit(QRectF(0, y, width, 24), sheet.title, 16, true);
     y += 30;
@@ -153,8 +140,12 @@ void draw(QPainter &painter, const QRectF &area, const ResultSheet &sheet)
     setter.fit(QRectF(200, y, 40, 16), QStringLiteral("Data:"), 11, true);
     setter.fit(QRectF(240, y, 130, 16), sheet.date, 11, false);
     setter.fit(QRectF(370, y, width - 370, 16), sheet.version, 9, false, Qt::AlignRight);
-    y += 28;
+    return y + 28;
+}
 
+// The twenty questions, one row each, under a shaded header.
+qreal drawAnswers(QPainter &painter, TextSetter &setter, qreal y, const ResultSheet &sheet)
+{
     painter.save();
     painter.setBrush(QColor(225, 225, 225));
     drawCells(painter, setter, y, rowHeight,
@@ -168,7 +159,12 @@ void draw(QPainter &painter, const QRectF &area, const ResultSheet &sheet)
                   false);
         y += rowHeight;
     }
+    return y;
+}
 
+// The total and the grading table, the student's line marked.
+qreal drawGrades(QPainter &painter, TextSetter &setter, qreal y, const ResultSheet &sheet)
+{
     y += 14;
     setter.fit(QRectF(0, y, width, 20), sheet.total, 14, true);
     y += 30;
@@ -189,7 +185,12 @@ void draw(QPainter &painter, const QRectF &area, const ResultSheet &sheet)
         }
         y += gradeHeight;
     }
+    return y;
+}
 
+// The séries worked on the practice page, or why there are none.
+void drawPractice(QPainter &painter, TextSetter &setter, qreal y, const ResultSheet &sheet)
+{
     y += 16;
     setter.fit(QRectF(0, y, width, 16), QStringLiteral("Prática"), 11, true);
     y += 18;
@@ -217,6 +218,31 @@ void draw(QPainter &painter, const QRectF &area, const ResultSheet &sheet)
     }
     if (!sheet.practiceNote.isEmpty())
         setter.fit(QRectF(0, y, width, 16), sheet.practiceNote, 9.5, false);
+}
+
+} // namespace
+
+void draw(QPainter &painter, const QRectF &area, const ResultSheet &sheet)
+{
+    painter.save();
+    // The sheet is laid out in points; the painter is scaled to points and,
+    // where the area is smaller than A4 less its margins, a little further.
+    const qreal dpi = painter.device()->logicalDpiY();
+    const qreal perPoint = dpi / 72.0;
+    const qreal fit =
+        std::min({1.0, area.width() / (width * perPoint), area.height() / (height * perPoint)});
+    painter.translate(area.topLeft());
+    painter.scale(perPoint * fit, perPoint * fit);
+    painter.setPen(QPen(Qt::black, 0.6));
+    painter.setBrush(Qt::NoBrush);
+    TextSetter setter(painter);
+
+    qreal y = drawHeading(setter, sheet);
+    y = drawAnswers(painter, setter, y, sheet);
+    y = drawGrades(painter, setter, y, sheet);
+    drawPractice(painter, setter, y, sheet);
+    // At the foot of the page, where the practice lines never reach.
+    setter.fit(QRectF(0, height - 16, width, 16), sheet.code, 9.5, false, Qt::AlignRight);
     painter.restore();
 }
 
@@ -230,6 +256,8 @@ QByteArray pdf(const ResultSheet &sheet)
         writer.setTitle(sheet.title + QStringLiteral(" — ") + sheet.name);
         writer.setCreator(QStringLiteral("CAPACITORES ") + sheet.version);
         writer.setResolution(600);
+        // The record for programs, uncompressed as XMP is stored.
+        writer.setDocumentXmpMetadata(Exercise::recordXmp(sheet.record));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(margin, margin, margin, margin),
                                          QPageLayout::Point));

@@ -146,9 +146,11 @@ bool putInPlace(const char *from, const char *to, Existing existing)
     return false;
 }
 
-QString problemOf(int error, const QString &path, Existing existing)
+QString problemOf(int error, const QString &path, Existing existing, const Document &document)
 {
-    const QString elsewhere = QStringLiteral(" Escolha outro lugar para salvar a folha.");
+    const QString the =
+        (document.feminine ? QStringLiteral("a ") : QStringLiteral("o ")) + document.noun;
+    const QString elsewhere = QStringLiteral(" Escolha outro lugar para salvar %1.").arg(the);
     switch (error) {
     case ENOENT:
     case ENOTDIR:
@@ -161,35 +163,46 @@ QString problemOf(int error, const QString &path, Existing existing)
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return QStringLiteral("Não foi possível gravar a folha inteira: o disco está cheio.")
+        return QStringLiteral("Não foi possível gravar %1 %2: o disco está cheio.")
+                   .arg(the,
+                        document.feminine ? QStringLiteral("inteira") : QStringLiteral("inteiro"))
             + elsewhere;
     case EEXIST:
     case ENOTEMPTY:
         if (existing == Existing::Keep && QFileInfo(path).isSymLink())
             return QStringLiteral("Nesse lugar já há um atalho com esse nome. Escolha outro "
-                                  "nome para a folha.");
+                                  "nome para %1.")
+                .arg(the);
         if (existing == Existing::Keep && !QFileInfo(path).isDir())
-            return QStringLiteral("Outra folha acabou de ser salva com esse nome nessa pasta. "
-                                  "Escolha outro nome para a folha.");
+            return (document.feminine
+                        ? QStringLiteral("Outra %1 acabou de ser salva com esse nome nessa pasta. ")
+                        : QStringLiteral(
+                            "Outro %1 acabou de ser salvo com esse nome nessa pasta. "))
+                       .arg(document.noun)
+                + QStringLiteral("Escolha outro nome para %1.").arg(the);
         [[fallthrough]];
     case EISDIR:
-        return QStringLiteral("Já há uma pasta com esse nome. Escolha outro nome para a folha.");
+        return QStringLiteral("Já há uma pasta com esse nome. Escolha outro nome para %1.")
+            .arg(the);
     default: break;
     }
-    return QStringLiteral("Não foi possível gravar a folha nesse lugar.") + elsewhere;
+    return QStringLiteral("Não foi possível gravar %1 nesse lugar.").arg(the) + elsewhere;
 }
 
-Saved failed(int error, const char *step, const QString &path, Existing existing)
+Saved failed(int error, const char *step, const QString &path, Existing existing,
+             const Document &document)
 {
     const QString reason = QString::fromLocal8Bit(std::strerror(error));
-    qWarning().noquote() << QStringLiteral("The result sheet could not be saved as \"%1\" (%2): %3")
-                                .arg(path, QLatin1String(step), reason);
-    return {false, problemOf(error, path, existing), reason};
+    qWarning().noquote() << QStringLiteral("The %1 could not be saved as \"%2\" (%3): %4")
+                                .arg(QLatin1String(document.logName), path, QLatin1String(step),
+                                     reason);
+    return {false, problemOf(error, path, existing, document), reason};
 }
 
 } // namespace
 
-Saved save(const QByteArray &bytes, const QString &path, Existing existing)
+Saved save(const QByteArray &bytes, const QString &path, Existing existing,
+           const Document &document)
 {
     const QFileInfo target(path);
     const QByteArray folder = QFile::encodeName(target.absolutePath());
@@ -198,7 +211,7 @@ Saved save(const QByteArray &bytes, const QString &path, Existing existing)
     PendingFile file;
     const int fd = file.create(folder);
     if (fd < 0)
-        return failed(errno, "creating the file", path, existing);
+        return failed(errno, "creating the file", path, existing, document);
     // Readable as a file saved by any other program would be.
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -210,12 +223,12 @@ Saved save(const QByteArray &bytes, const QString &path, Existing existing)
     }
     if (!ok) {
         file.forget(true);
-        return failed(error, "writing", path, existing);
+        return failed(error, "writing", path, existing, document);
     }
     if (!putInPlace(file.path(), final.constData(), existing)) {
         error = errno;
         file.forget(true);
-        return failed(error, "naming the file", path, existing);
+        return failed(error, "naming the file", path, existing, document);
     }
     file.forget(false);
     return {true, {}, {}};

@@ -20,6 +20,13 @@ enum class Existing {
     Replace,
 };
 
+// How the plain messages name what is saved: "a folha", "o relatório".
+struct Document {
+    QString noun = QStringLiteral("folha");
+    bool feminine = true;
+    const char *logName = "result sheet"; // for the log, in English
+};
+
 struct Saved {
     bool ok = false;
     QString problem; // in plain Portuguese, for the student
@@ -30,6 +37,7 @@ struct Saved {
 // name only once it is complete and on disk. A failure, or the program ended
 // by SIGTERM, SIGINT or SIGHUP while writing, leaves nothing behind; a
 // failure is also written to the log with the system's reason.
-Saved save(const QByteArray &bytes, const QString &path, Existing existing);
+Saved save(const QByteArray &bytes, const QString &path, Existing existing,
+           const Document &document = {});
 
 } // namespace Capacitores::SheetFile

@@ -13,7 +13,7 @@ ensure_packages "${capacitores_packages[@]}" "${capacitores_bench_packages[@]}"
 build_course build -DCAPACITORES_BENCH=ON -- capacitores capacitores-emptywindow \
     capacitores-headingwindow capacitores-startup capacitores-bench-pages \
     capacitores-bench-fullscreen bench_judging \
-    bench_practice capacitores-bench-lab capacitores-bench-sheet >/dev/null
+    bench_practice capacitores-bench-lab capacitores-bench-sheet capacitores-bench-teacher >/dev/null
 
 # A private X server with a window manager for start-up, as on a desktop;
 # their logs go to a folder of this run's own.
@@ -76,6 +76,15 @@ sheet=$(./build/bench/capacitores-bench-sheet 2>/dev/null | sed -n '/^Benchmark/
 echo "$sheet"
 first_sheet_ms=$(echo "$sheet" | awk '$1 ~ /^BM_FirstSheet/ { print $2; exit }')
 sheet_ms=$(echo "$sheet" | awk '$1 ~ /^BM_MakeSheet/ { print $2; exit }')
+
+echo
+echo "== The teacher's window: 100 and 1 000 sheets read and shown (Google Benchmark)"
+teacher=$(./build/bench/capacitores-bench-teacher 2>/dev/null | sed -n '/^Benchmark/,$p')
+echo "$teacher"
+awk '$1 == "BM_ReadClass/100" { small = $2 } $1 == "BM_ReadClass/1000" { large = $2 }
+     $1 ~ /^BM_WindowOpensFolder\/1000/ { window = $2 }
+     END { printf "1 000 sheets in the window %.0f ms (target < 2000 ms)  %s\n", window, window < 2000 ? "met" : "MISSED"
+           printf "1 000 sheets read against 100: %.1f x (target within 12 x)  %s\n", large / small, large / small <= 12 ? "met" : "MISSED" }' <<<"$teacher"
 
 echo
 echo "== Page, practice and result sheet figures against their targets"

@@ -151,6 +151,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # cannot find them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-liberation2")
 # The toolkit's translations put the file and print dialogs of the result
-# sheet into Portuguese; without them those dialogs speak English.
+# sheet and of the teacher's window into Portuguese; without them those
+# dialogs speak English. The teacher's window reads the sheets' records
+# itself and needs no PDF library; its printing module, like the course's,
+# is found by the library scan.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

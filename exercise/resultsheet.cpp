@@ -1,5 +1,7 @@
 #include "resultsheet.h"
 
+#include "sheetrecord.h"
+
 #include <QLocale>
 #include <QTextBoundaryFinder>
 
@@ -66,6 +68,17 @@ QString kindName(QuestionKind kind)
     return {};
 }
 
+QString gradeLineText(int band)
+{
+    if (band < 0 || band >= int(std::size(gradeBands)))
+        return {};
+    const GradeBand &g = gradeBands[band];
+    QString text = QString::fromUtf8(g.lines[0]);
+    if (g.lines[1])
+        text += QStringLiteral(": ") + QString::fromUtf8(g.lines[1]);
+    return text;
+}
+
 QString givenText(const AnswerBook::Entry &entry)
 {
     if (entry.verdict == Verdict::Unanswered)
@@ -95,7 +108,45 @@ QString verdictName(Verdict verdict)
     return QStringLiteral("não respondida");
 }
 
+// What XML cannot carry, and a sheet does not print, as a blank: control
+// characters pasted into a field, a lone half of a surrogate pair.
+QString recordable(const QString &text, qsizetype limit)
+{
+    QString kept = QString::fromUtf8(text.left(limit).toUtf8());
+    for (QChar &c : kept) {
+        if (c.category() == QChar::Other_Control || c.isNonCharacter())
+            c = u' ';
+    }
+    return kept;
+}
+
 } // namespace
+
+SheetRecord makeRecord(const AnswerBook &book, const SheetHeading &heading)
+{
+    SheetRecord record;
+    record.format = recordFormat;
+    record.courseVersion = recordable(heading.version, versionLength);
+    record.name = recordable(heading.name, nameLength);
+    record.group = recordable(heading.group, groupLength);
+    // To the second, as the record writes it.
+    record.when = heading.when;
+    record.when.setTime(QTime(heading.when.time().hour(), heading.when.time().minute(),
+                              heading.when.time().second()));
+    for (int q = 1; q <= questionCount; ++q) {
+        const AnswerBook::Entry &entry = book.entry(q);
+        record.answers[size_t(q - 1)] = {entry.kind, recordable(givenText(entry), givenLength),
+                                         entry.verdict};
+    }
+    record.right = book.rightCount();
+    const std::vector<PracticeRound> &rounds = book.practice();
+    // The most recent ones, should a student have worked more than a record
+    // holds.
+    const size_t from =
+        rounds.size() > size_t(practiceRecordRounds) ? rounds.size() - practiceRecordRounds : 0;
+    record.practice.assign(rounds.begin() + qsizetype(from), rounds.end());
+    return record;
+}
 
 ResultSheet makeSheet(const AnswerBook &book, const SheetHeading &heading)
 {
@@ -120,13 +171,11 @@ ResultSheet makeSheet(const AnswerBook &book, const SheetHeading &heading)
     sheet.total = QStringLiteral("Acertos: %1 de %2").arg(sheet.right).arg(questionCount);
 
     const int band = gradeBandOf(sheet.right);
-    for (int i = 0; i < int(std::size(gradeBands)); ++i) {
-        const GradeBand &g = gradeBands[i];
-        QString text = QString::fromUtf8(g.lines[0]);
-        if (g.lines[1])
-            text += QStringLiteral(": ") + QString::fromUtf8(g.lines[1]);
-        sheet.grades.push_back({text, i == band});
-    }
+    for (int i = 0; i < int(std::size(gradeBands)); ++i)
+        sheet.grades.push_back({gradeLineText(i), i == band});
+
+    sheet.record = makeRecord(book, heading);
+    sheet.code = QStringLiteral("Código de conferência: ") + checkCode(sheet.record);
 
     const std::vector<PracticeRound> &rounds = book.practice();
     const auto line = [](const PracticeRound &r) {

@@ -27,6 +27,7 @@ struct PracticeRound {
     int series = 0;
     int answered = 0;
     int rightFirst = 0;
+    bool operator==(const PracticeRound &) const = default;
 };
 
 // The answers of this run, kept in memory only, as the verdict step saw them.
@@ -70,6 +71,27 @@ struct SheetHeading {
     QString version;
 };
 
+// What the sheet says, as a program reads it back: written into the PDF's
+// metadata beside the printed page (see sheetrecord.h), so that a teacher's
+// program gathers a class's sheets without anyone typing them again.
+struct SheetRecord {
+    struct Answer {
+        QuestionKind kind = QuestionKind::Typed;
+        QString given; // as the sheet prints it: "V" or "F", the letter, the typed text
+        Verdict verdict = Verdict::Unanswered;
+        bool operator==(const Answer &) const = default;
+    };
+    int format = 0; // of the record, so that a newer one is told apart
+    QString courseVersion;
+    QString name;
+    QString group;
+    QDateTime when; // local time, to the minute
+    std::array<Answer, questionCount> answers{};
+    int right = 0;
+    std::vector<PracticeRound> practice; // every série worked, in order
+    bool operator==(const SheetRecord &) const = default;
+};
+
 // Every text of the sheet, in print order.
 struct ResultSheet {
     struct Row {
@@ -102,6 +124,8 @@ struct ResultSheet {
     // there are more than fit, the older ones are summed in the note.
     std::vector<PracticeLine> practice;
     QString practiceNote; // the page not used, or the older séries summed
+    QString code;         // "Código de conferência: 7F3A-91C2"
+    SheetRecord record;   // written into the PDF with the page
 };
 
 inline constexpr int nameLength = 60;
@@ -114,8 +138,12 @@ inline constexpr int practiceLines = 4;
 QString firstCharacters(const QString &text, int count);
 
 QString kindName(QuestionKind kind);
+// Line `band` of the grading table as the sheet prints it: "10 A 17 QUESTÕES
+// CERTAS: BOM".
+QString gradeLineText(int band);
 QString givenText(const AnswerBook::Entry &entry);
 
+SheetRecord makeRecord(const AnswerBook &book, const SheetHeading &heading);
 ResultSheet makeSheet(const AnswerBook &book, const SheetHeading &heading);
 
 // "Capacitores - <name> - <yyyy-MM-dd>.pdf", with what a file name cannot

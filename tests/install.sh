@@ -11,6 +11,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 expect=(
     bin/capacitores
     share/applications/capacitores.desktop
+    share/applications/capacitores-professor.desktop
     share/icons/hicolor/32x32/apps/capacitores.png
     share/icons/hicolor/scalable/apps/capacitores.svg
     share/metainfo/br.edu.capacitores.metainfo.xml
@@ -36,6 +37,10 @@ iid=$(grep -aoE 'br\.edu\.capacitores\.SheetPrinter/[0-9]+' "$prefix/bin/capacit
 [ -n "$iid" ] || { echo "the program names no printing interface"; exit 1; }
 grep -qaF "$iid" "$prefix/$module" || { echo "the printing module does not offer $iid"; exit 1; }
 
+# The teacher's window prints through the same module: there is no other.
+[ -z "$(cd "$prefix" && find . -name 'capacitores-*print*.so' ! -name 'capacitores-print.so')" ] ||
+    { echo "a second printing module is installed"; exit 1; }
+
 size=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/32x32/apps/capacitores.png")
 [ "$size" = 32x32 ] || { echo "the 32x32 icon is $size"; exit 1; }
 
@@ -43,6 +48,10 @@ desktop-file-validate "$prefix/share/applications/capacitores.desktop"
 grep -qx 'Categories=Education;Science;' "$prefix/share/applications/capacitores.desktop"
 grep -qx 'Exec=capacitores' "$prefix/share/applications/capacitores.desktop"
 grep -qx 'Icon=capacitores' "$prefix/share/applications/capacitores.desktop"
+# The teacher's entry opens the teacher's window with the files dropped on it.
+desktop-file-validate "$prefix/share/applications/capacitores-professor.desktop"
+grep -qx 'Exec=capacitores --professor %F' "$prefix/share/applications/capacitores-professor.desktop"
+grep -qx 'Icon=capacitores' "$prefix/share/applications/capacitores-professor.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/br.edu.capacitores.metainfo.xml"
 # Both languages of the description must survive installation.
 grep -q '<p xml:lang="en">' "$prefix/share/metainfo/br.edu.capacitores.metainfo.xml"

@@ -48,6 +48,7 @@ echo "$(field Package) $(field Version): $(head -n1 <<<"$description")"
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/contents"
 for f in /usr/bin/capacitores /usr/bin/capacitores-gallery \
          /usr/share/applications/capacitores.desktop \
+         /usr/share/applications/capacitores-professor.desktop \
          /usr/share/icons/hicolor/32x32/apps/capacitores.png \
          /usr/share/icons/hicolor/64x64/apps/capacitores.png \
          /usr/share/icons/hicolor/scalable/apps/capacitores.svg \
@@ -69,6 +70,10 @@ status=0
 QT_QPA_PLATFORM=offscreen timeout 5 "$root/usr/bin/capacitores" || status=$?
 # Nobody closes the main page here: the timeout ending it is the good case.
 [ "$status" -eq 124 ] || { echo "the unpacked program ended early, status $status"; exit 1; }
+# The teacher's side works from it too, without a display: the key of a série.
+DISPLAY= WAYLAND_DISPLAY= "$root/usr/bin/capacitores" --professor --gabarito 1234 \
+    --pdf "$work/key.pdf" || { echo "the unpacked program wrote no key"; exit 1; }
+[ "$(head -c 5 "$work/key.pdf")" = %PDF- ] || { echo "the unpacked program's key is no PDF"; exit 1; }
 echo "the unpacked program and gallery start"
 
 lintian_missing=

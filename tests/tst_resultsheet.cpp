@@ -1,7 +1,8 @@
 // The result sheet: made from sets of answers and read back from its PDF with
-// poppler (every answer, verdict and total on its line and inside its cell),
-// its file name, writing it all or nothing, and its dialog, which leaves no
-// file behind but the sheet.
+// poppler (every answer, verdict, total and the check code on its line and
+// inside its cell), its file name, writing it all or nothing, and its dialog,
+// which leaves no file behind but the sheet.
+#include "exercise/sheetrecord.h"
 #include "look.h"
 #include "pages/pages.h"
 #include "printmodule.h"
@@ -363,6 +364,9 @@ private Q_SLOTS:
 
         QCOMPARE(lineHolding(words, QStringLiteral("Acertos:")),
                  QStringLiteral("Acertos: %1 de 20").arg(right));
+        // The check code at the foot of the page: the record's.
+        QCOMPARE(lineHolding(words, QStringLiteral("Código")),
+                 QStringLiteral("Código de conferência: ") + checkCode(sheet.record));
         // The student's line of the grading table, and only it, is marked.
         QStringList marked;
         for (const Word &w : words) {

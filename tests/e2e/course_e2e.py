@@ -7,8 +7,8 @@ shows is read back through the accessibility bus.
     course_e2e.py SCENARIO PROGRAM SOURCE_DIR
 
 Scenarios: navigation, sair, exercises-right, exercises-mixed, practice,
-result-sheet, full-screen, full-screen-walks, plate-drag, two-monitors,
-no-window-manager. The last two start an X server of their own.
+result-sheet, teacher, full-screen, full-screen-walks, plate-drag,
+two-monitors, no-window-manager. The last two start an X server of their own.
 Exit status 0 passed, 1 failed (a screenshot is left behind), 77 skipped.
 """
 
@@ -699,6 +699,55 @@ def result_sheet(course, source_dir):
     check(written == [os.path.relpath(pdf, course.home)],
           f"the program wrote more than the sheet: {written}")
     print("nothing but the sheet was written")
+    return name, total, pdf
+
+
+def teacher(course, source_dir):
+    """The result sheet of a run saved as above; then the teacher's window
+    opened on the folder it went to. Its table, read through the
+    accessibility bus, holds the student's name and total, and the window
+    writes nothing, the sheet included."""
+    name, total, pdf = result_sheet(course, source_dir)
+    before = open(pdf, "rb").read()
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=course.home)
+    env.pop("QT_QPA_PLATFORM", None)
+    for var in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
+        env.pop(var, None)
+    proc = subprocess.Popen([course.program, "--professor", os.path.dirname(pdf)], env=env,
+                            stdout=course.log, stderr=subprocess.STDOUT, cwd="/")
+    try:
+        def find_app():
+            check(proc.poll() is None, f"the teacher's window ended with status {proc.returncode}")
+            return next((a for a in pyatspi.Registry.getDesktop(0)
+                         if a is not None and a.get_process_id() == proc.pid), None)
+        app = wait_for(find_app, "the teacher's window on the accessibility bus")
+        window = wait_for(lambda: next((w for w in app if w is not None
+                                        and w.name == "Capacitores — Professor"), None),
+                          "the window \"Capacitores — Professor\"")
+        table = wait_for(lambda: next((d for d in descendants(window) if d.name == "Folhas da turma"
+                                       and d.getRoleName() == "table"), None), "the class table")
+
+        def rows():
+            t = table.queryTable()
+            read = [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)]
+                    for r in range(t.nRows)]
+            return read or None
+        got = wait_for(rows, "the class table to fill")
+        header = table.queryTable()
+        columns = [header.getColumnDescription(c) for c in range(header.nColumns)]
+        check(columns[:4] == ["Nome", "Turma", "Data", "Acertos"], f"the table's columns: {columns}")
+        check(len(got) == 1, f"the table holds {len(got)} rows, not the one sheet: {got}")
+        row = got[0]
+        check(row[0] == name and row[3] == str(total) and row[-1] == "",
+              f"the table does not hold {name} with {total} right, counted: {row}")
+        print(f"the teacher's table holds {name} with {total} right answers")
+    finally:
+        proc.terminate()
+        proc.wait(timeout=PATIENCE)
+    check(files_under(course.home) == [os.path.relpath(pdf, course.home)],
+          f"the teacher's window wrote files: {files_under(course.home)}")
+    check(open(pdf, "rb").read() == before, "the teacher's window changed the sheet")
+    print("the teacher's window wrote nothing and left the sheet as it was")
 
 
 def visible_windows(pid):
@@ -1139,6 +1188,7 @@ SCENARIOS = {
     "exercises-mixed": exercises_mixed,
     "practice": practice,
     "result-sheet": result_sheet,
+    "teacher": teacher,
     "full-screen": full_screen,
     "plate-drag": plate_drag,
     "full-screen-walks": full_screen_walks,
@@ -1175,7 +1225,7 @@ def main():
     home = None
     outcome = 1
     try:
-        if scenario == "result-sheet":
+        if scenario in ("result-sheet", "teacher"):
             if not shutil.which("pdftotext"):
                 print("skipped: pdftotext is not installed (Debian: poppler-utils)")
                 return SKIP
@@ -1183,6 +1233,7 @@ def main():
             os.mkdir(os.path.join(home, "Documents"))
         course = Course(program, scenario, home)
         course.home = home
+        course.program = program
         SCENARIOS[scenario](course, source_dir)
         outcome = 0
     except Exception as failure:  # a broken expectation or a broken test: both leave a screenshot
