@@ -135,11 +135,11 @@ void PlateLabPage::chooseMaterial()
 {
     // The K slider spans the chosen material's range; one value holds it still.
     const Dielectric &d = dielectric();
-    m_kSteps.clear();
+    std::vector<double> steps;
     for (int step = 0; step < dielectricSteps(d); ++step)
-        m_kSteps.push_back(dielectricConstant(d, step));
-    m_k->setSteps(m_kSteps);
-    m_k->setEnabled(m_kSteps.size() > 1);
+        steps.push_back(dielectricConstant(d, step));
+    m_k->setSteps(steps);
+    m_k->setEnabled(steps.size() > 1);
 }
 
 void PlateLabPage::snap(ValueSlider *slider, double value)

@@ -51,7 +51,6 @@ private:
     ReadOut m_materialShown, m_kShown, m_areaShown, m_platesShown, m_distanceShown, m_voltsShown;
     ReadOut m_battery;
     ReadOut m_capacitance, m_charge, m_energy, m_voltage, m_field, m_density, m_work;
-    std::vector<double> m_kSteps; // of the material chosen
     // The isolated capacitor: the charge it kept when the battery went off,
     // and the distance its plates stood at then, from which the work of
     // moving them is counted.

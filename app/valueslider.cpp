@@ -11,7 +11,7 @@ ValueSlider::ValueSlider(QWidget *parent)
 
 void ValueSlider::setSteps(std::span<const double> steps, int at)
 {
-    m_steps = steps;
+    m_steps.assign(steps.begin(), steps.end());
     const QSignalBlocker quiet(this);
     const int last = std::max(0, int(steps.size()) - 1);
     setRange(0, last);

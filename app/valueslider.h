@@ -3,6 +3,7 @@
 #include <QSlider>
 
 #include <span>
+#include <vector>
 
 namespace Capacitores {
 
@@ -14,8 +15,8 @@ class ValueSlider : public QSlider
 public:
     explicit ValueSlider(QWidget *parent = nullptr);
 
-    // The values the slider steps through, standing at `at`; the list must
-    // outlive the slider.
+    // The values the slider steps through, standing at `at`. The slider
+    // keeps its own copy: a page may build the list afresh each time.
     void setSteps(std::span<const double> steps, int at = 0);
     std::span<const double> steps() const { return m_steps; }
 
@@ -24,7 +25,7 @@ public:
     double current() const;
 
 private:
-    std::span<const double> m_steps;
+    std::vector<double> m_steps;
 };
 
 } // namespace Capacitores

@@ -4,10 +4,8 @@
 // its list's length and nothing else.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <span>
 
 namespace Capacitores::Physics {
 
@@ -52,16 +50,6 @@ consteval auto evenSteps(double step, int first)
     for (std::size_t i = 0; i < Count; ++i)
         values[i] = step * double(first + int(i));
     return values;
-}
-
-// The place of `value` in a list, found while compiling: a value that is not
-// in the list does not compile.
-consteval int indexOf(std::span<const double> values, double value)
-{
-    const auto at = std::find(values.begin(), values.end(), value);
-    if (at == values.end())
-        throw "the value is not in the list";
-    return int(at - values.begin());
 }
 
 } // namespace Capacitores::Physics
