@@ -606,7 +606,17 @@ QString decimalText(double value, int figures)
     return text;
 }
 
-Reading readAnswer(QStringView typed)
+namespace {
+
+// The answer as it is read, or the outcome when there is nothing to read.
+struct AnswerText {
+    QStringView text;
+    Outcome failed = Outcome::Right;
+};
+
+// Blanks around the answer gone, a pasted answer in its plain forms, a
+// closing full stop dropped; `storage` holds the text when it had to change.
+AnswerText normalisedAnswer(QStringView typed, QString &storage)
 {
     // Blanks around the answer go first; what is left is bounded before it
     // is read, so a pasted megabyte is not read at all.
@@ -618,7 +628,7 @@ Reading readAnswer(QStringView typed)
     while (end > begin && around(typed[end - 1]))
         --end;
     if (end - begin > longestAnswer)
-        return outcomeOnly(Outcome::NotAnAnswer);
+        return {{}, Outcome::NotAnAnswer};
     // A pasted answer reads as typed: compatibility forms to their plain
     // ones (fullwidth digits, "µ" to "μ", "10⁻³" to "10−3", a no-break
     // space to a space), the invisible format characters gone.
@@ -630,32 +640,66 @@ Reading readAnswer(QStringView typed)
         const char16_t u = c.unicode();
         return u < 0x80 || u == 0x00B5 || u == 0x03BC || u == 0x00D7 || u == 0x00B7;
     });
-    QString normal;
     if (!plain) {
-        normal = withCaret(raw).normalized(QString::NormalizationForm_KC);
-        normal.removeIf(isFormat);
+        storage = withCaret(raw).normalized(QString::NormalizationForm_KC);
+        storage.removeIf(isFormat);
     }
-    QStringView text = plain ? raw : QStringView(normal);
+    QStringView text = plain ? raw : QStringView(storage);
     while (!text.isEmpty() && isBlank(text.front()))
         text = text.sliced(1);
     while (!text.isEmpty() && isBlank(text.back()))
         text.chop(1);
     if (text.size() > longestAnswer)
-        return outcomeOnly(Outcome::NotAnAnswer);
+        return {{}, Outcome::NotAnAnswer};
     if (text.isEmpty())
-        return outcomeOnly(Outcome::Empty);
+        return {{}, Outcome::Empty};
     // A full stop ends the answer as it ends a sentence.
     if (text.back() == u'.') {
         text.chop(1);
         while (!text.isEmpty() && isBlank(text.back()))
             text.chop(1);
     }
+    return {.text = text};
+}
 
+// The number as typed, before its value is read.
+struct NumberText {
+    std::string sign;
+    qsizetype start = 0; // the first figure
+    qsizetype end = 0;   // where the unit may begin
+    QStringView integer;
+    QStringView fraction;
+    bool comma = false;
+    int points = 0; // between thousands, or a decimal point for the comma
+    int blanks = 0; // between thousands
+    std::optional<Exponent> exponent;
+    bool powerOnly = false; // "10^-6": one times the power of ten
+};
+
+// The power of ten after the number at `i`: "e-6", "x10^-6", or "10^-6"
+// alone.
+void readPowerOfTen(QStringView text, qsizetype i, NumberText &number)
+{
+    number.exponent = eNotation(text, i);
+    if (!number.exponent)
+        number.exponent = timesTen(text, i);
+    // "10^-6 F" alone: a power of ten, one times it.
+    if (!number.exponent && !number.comma && number.integer == u"10" && i < text.size()
+        && text[i] == u'^') {
+        number.exponent = afterTen(text, i);
+        number.powerOnly = number.exponent.has_value();
+    }
+    number.end = number.exponent ? number.exponent->end : i;
+}
+
+// The sign, the integer part, the fraction and the power of ten.
+NumberText readNumber(QStringView text)
+{
+    NumberText number;
     qsizetype i = afterLabel(text);
     const qsizetype n = text.size();
-    std::string sign;
     if (i < n && isMinus(text[i])) {
-        sign = "-";
+        number.sign = "-";
         ++i;
     } else if (i < n && text[i] == u'+') {
         ++i;
@@ -664,114 +708,135 @@ Reading readAnswer(QStringView typed)
     // The integer part: digits, with points or blanks between thousands. A
     // blank counts only before exactly three digits; a point that starts
     // ".10^" is a multiplication.
-    const qsizetype numberStart = i;
-    int points = 0;
-    int blanks = 0;
+    number.start = i;
     while (i < n) {
         if (isDigit(text[i])) {
             ++i;
         } else if (text[i] == u'.' && !timesTen(text, i)) {
-            ++points;
+            ++number.points;
             ++i;
-        } else if (isBlank(text[i]) && i > numberStart && isDigit(text[i - 1])
+        } else if (isBlank(text[i]) && i > number.start && isDigit(text[i - 1])
                    && beforeGroup(text, i + 1)) {
-            ++blanks;
+            ++number.blanks;
             ++i;
         } else {
             break;
         }
     }
-    const QStringView integer = text.sliced(numberStart, i - numberStart);
-    QStringView fraction;
-    bool comma = false;
+    number.integer = text.sliced(number.start, i - number.start);
     if (i < n && text[i] == u',') {
-        comma = true;
+        number.comma = true;
         const qsizetype start = ++i;
         while (i < n && isDigit(text[i]))
             ++i;
-        fraction = text.sliced(start, i - start);
+        number.fraction = text.sliced(start, i - start);
     }
-    std::optional<Exponent> exponent = eNotation(text, i);
-    if (!exponent)
-        exponent = timesTen(text, i);
-    // "10^-6 F" alone: a power of ten, one times it.
-    bool powerOnly = false;
-    if (!exponent && !comma && integer == u"10" && i < n && text[i] == u'^') {
-        exponent = afterTen(text, i);
-        powerOnly = exponent.has_value();
-    }
-    if (exponent)
-        i = exponent->end;
-    const qsizetype numberEnd = i;
+    readPowerOfTen(text, i, number);
+    return number;
+}
 
-    qsizetype digitCount = fraction.size();
+// Why the number cannot be read as written, if it cannot: no figure, mixed
+// or misplaced separators, or one point where the comma belongs.
+std::optional<Reading> numberFault(QStringView text, const NumberText &number)
+{
+    const QStringView integer = number.integer;
+    qsizetype digitCount = number.fraction.size();
     for (QChar c : integer)
         digitCount += isDigit(c);
     if (digitCount == 0)
         return outcomeOnly(Outcome::NotAnAnswer);
-    if (points && blanks)
+    if (number.points && number.blanks)
         return outcomeOnly(Outcome::NotAnAnswer);
-    if (blanks && !isGrouped(integer, isBlank))
+    if (number.blanks && !isGrouped(integer, isBlank))
         return outcomeOnly(Outcome::NotAnAnswer);
-    bool ambiguous = false;
-    if (points) {
-        if (!isGrouped(integer, isPoint)) {
-            // One point where the comma belongs: say how to write it.
-            if (points == 1 && !comma && integer.back() != u'.') {
-                Reading reading = outcomeOnly(Outcome::DecimalPoint);
-                reading.corrected = integer.toString().replace(u'.', u',');
-                if (reading.corrected.startsWith(u','))
-                    reading.corrected.prepend(u'0');
-                // The exponent as typed.
-                reading.corrected += text.sliced(numberStart + integer.size(),
-                                                 numberEnd - numberStart - integer.size());
-                return reading;
-            }
-            return outcomeOnly(Outcome::NotAnAnswer);
+    if (number.points && !isGrouped(integer, isPoint)) {
+        // One point where the comma belongs: say how to write it.
+        if (number.points == 1 && !number.comma && integer.back() != u'.') {
+            Reading reading = outcomeOnly(Outcome::DecimalPoint);
+            reading.corrected = integer.toString().replace(u'.', u',');
+            if (reading.corrected.startsWith(u','))
+                reading.corrected.prepend(u'0');
+            // The exponent as typed.
+            reading.corrected += text.sliced(number.start + integer.size(),
+                                             number.end - number.start - integer.size());
+            return reading;
         }
-        // "5.969": a thousands point, or a decimal one typed for the comma.
-        ambiguous = points == 1 && !comma;
+        return outcomeOnly(Outcome::NotAnAnswer);
     }
+    return std::nullopt;
+}
 
-    std::string ascii = sign;
-    std::string slip = sign;
-    std::string digits, slipDigits; // the figures each reading writes
+// The number in the form std::from_chars reads, with the figures it
+// writes; and the same for the reading of its points as a decimal point
+// ("5.969" typed for "5,969").
+struct NumberAscii {
+    std::string ascii;
+    std::string digits;
+    std::string slip;
+    std::string slipDigits;
     bool slipFraction = false;
-    for (QChar c : integer) {
+};
+
+NumberAscii numberAscii(const NumberText &number)
+{
+    NumberAscii out;
+    out.ascii = number.sign;
+    out.slip = number.sign;
+    for (QChar c : number.integer) {
         if (isDigit(c)) {
-            ascii += char(c.unicode());
-            slip += char(c.unicode());
-            digits += char(c.unicode());
-            slipDigits += char(c.unicode());
+            out.ascii += char(c.unicode());
+            out.slip += char(c.unicode());
+            out.digits += char(c.unicode());
+            out.slipDigits += char(c.unicode());
         } else if (c == u'.') {
-            slip += '.';
-            slipFraction = true;
+            out.slip += '.';
+            out.slipFraction = true;
         }
     }
-    if (powerOnly) {
-        ascii = sign + '1';
-        digits = "1";
+    if (number.powerOnly) {
+        out.ascii = number.sign + '1';
+        out.digits = "1";
     }
-    if (integer.isEmpty())
-        ascii += '0';
-    if (!fraction.isEmpty()) {
-        ascii += '.';
-        for (QChar c : fraction) {
-            ascii += char(c.unicode());
-            digits += char(c.unicode());
+    if (number.integer.isEmpty())
+        out.ascii += '0';
+    if (!number.fraction.isEmpty()) {
+        out.ascii += '.';
+        for (QChar c : number.fraction) {
+            out.ascii += char(c.unicode());
+            out.digits += char(c.unicode());
         }
     }
-    const bool negativeExponent = exponent && exponent->ascii.starts_with('-');
-    if (exponent) {
-        ascii += 'e' + exponent->ascii;
-        slip += 'e' + exponent->ascii;
+    if (number.exponent) {
+        out.ascii += 'e' + number.exponent->ascii;
+        out.slip += 'e' + number.exponent->ascii;
     }
+    return out;
+}
+
+} // namespace
+
+Reading readAnswer(QStringView typed)
+{
+    QString storage;
+    const AnswerText answer = normalisedAnswer(typed, storage);
+    if (answer.failed != Outcome::Right)
+        return outcomeOnly(answer.failed);
+    const QStringView text = answer.text;
+
+    const NumberText number = readNumber(text);
+    if (std::optional<Reading> fault = numberFault(text, number))
+        return *fault;
+    // "5.969": a thousands point, or a decimal one typed for the comma.
+    const bool ambiguous = number.points == 1 && !number.comma;
+
+    const NumberAscii written = numberAscii(number);
+    const bool negativeExponent = number.exponent && number.exponent->ascii.starts_with('-');
     bool outOfRange = false;
-    const std::optional<double> value = toDouble(ascii, negativeExponent, &outOfRange);
+    const std::optional<double> value = toDouble(written.ascii, negativeExponent, &outOfRange);
     if (!value)
         return outcomeOnly(Outcome::NotAnAnswer);
 
-    const UnitRead unit = readUnit(text.sliced(skipBlanks(text, numberEnd)));
+    const UnitRead unit = readUnit(text.sliced(skipBlanks(text, number.end)));
     if (unit.outcome != Outcome::Right)
         return outcomeOnly(unit.outcome);
     Reading reading;
@@ -780,11 +845,12 @@ Reading readAnswer(QStringView typed)
     reading.unit = unit.unit;
     reading.value = *value * scale(unit.power);
     reading.outOfRange = outOfRange;
-    reading.figures = significantFigures(digits, comma && !fraction.isEmpty());
+    reading.figures =
+        significantFigures(written.digits, number.comma && !number.fraction.isEmpty());
     if (ambiguous) {
-        if (const std::optional<double> other = toDouble(slip, negativeExponent)) {
+        if (const std::optional<double> other = toDouble(written.slip, negativeExponent)) {
             reading.decimalSlip = *other * scale(unit.power);
-            reading.slipFigures = significantFigures(slipDigits, slipFraction);
+            reading.slipFigures = significantFigures(written.slipDigits, written.slipFraction);
         }
     }
     return reading;
