@@ -2,6 +2,7 @@
 // poppler (every answer, verdict, total and the check code on its line and
 // inside its cell), its file name, writing it all or nothing, and its dialog,
 // which leaves no file behind but the sheet.
+#include "answersets.h"
 #include "exercise/sheetrecord.h"
 #include "look.h"
 #include "pages/pages.h"
@@ -35,27 +36,10 @@
 
 using namespace Capacitores;
 using namespace Capacitores::Exercise;
+using namespace Capacitores::Testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr std::array<QuestionKind, questionCount> courseKinds = [] {
-    std::array<QuestionKind, questionCount> kinds{};
-    for (int i = 0; i < questionCount; ++i)
-        kinds[size_t(i)] = i < 5 ? QuestionKind::TrueFalse
-            : i < 10             ? QuestionKind::Choice
-                                 : QuestionKind::Typed;
-    return kinds;
-}();
-
-// One answer as the verdict step hands it over.
-struct Given {
-    int question;
-    Verdict verdict;
-    int chosen = -1;
-    QString typed;
-};
-using Answers = QList<Given>;
 
 Answers allAnswered(Verdict verdict)
 {
@@ -67,19 +51,6 @@ Answers allAnswered(Verdict verdict)
             answers.append({q, verdict, -1, QStringLiteral("%1,5 uC").arg(q)});
     }
     return answers;
-}
-
-AnswerBook bookOf(const Answers &answers, const QList<PracticeRound> &practice = {})
-{
-    AnswerBook book(courseKinds);
-    for (const Given &g : answers)
-        book.record(g.question, g.verdict, g.chosen, g.typed);
-    for (const PracticeRound &r : practice) {
-        book.notePractice(r.series, 0, 0);
-        for (int n = 1; n <= r.answered; ++n)
-            book.notePractice(r.series, n, std::min(n, r.rightFirst));
-    }
-    return book;
 }
 
 SheetHeading heading(const QString &name = QStringLiteral("Ana"),

@@ -1,6 +1,7 @@
 // The record a result sheet carries in its PDF: written by the course's own
 // writer and read back field by field; damage and editing found by its check
 // code; every kind of file that is not a good sheet given its reason.
+#include "answersets.h"
 #include "exercise/sheetrecord.h"
 #include "look.h"
 #include "resultsheetwriter.h"
@@ -12,25 +13,10 @@
 
 using namespace Capacitores;
 using namespace Capacitores::Exercise;
+using namespace Capacitores::Testing;
 
 namespace {
 
-constexpr std::array<QuestionKind, questionCount> courseKinds = [] {
-    std::array<QuestionKind, questionCount> kinds{};
-    for (int i = 0; i < questionCount; ++i)
-        kinds[size_t(i)] = i < 5 ? QuestionKind::TrueFalse
-            : i < 10             ? QuestionKind::Choice
-                                 : QuestionKind::Typed;
-    return kinds;
-}();
-
-struct Given {
-    int question;
-    Verdict verdict;
-    int chosen = -1;
-    QString typed;
-};
-using Answers = QList<Given>;
 using Rounds = QList<PracticeRound>;
 
 Answers allAnswered(Verdict verdict)
@@ -39,19 +25,6 @@ Answers allAnswered(Verdict verdict)
     for (int q = 1; q <= questionCount; ++q)
         answers.append({q, verdict, q <= 10 ? q % 2 : -1, QStringLiteral("%1,5 uC").arg(q)});
     return answers;
-}
-
-AnswerBook bookOf(const Answers &answers, const Rounds &practice)
-{
-    AnswerBook book(courseKinds);
-    for (const Given &g : answers)
-        book.record(g.question, g.verdict, g.chosen, g.typed);
-    for (const PracticeRound &r : practice) {
-        book.notePractice(r.series, 0, 0);
-        for (int n = 1; n <= r.answered; ++n)
-            book.notePractice(r.series, n, std::min(n, r.rightFirst));
-    }
-    return book;
 }
 
 SheetHeading heading(const QString &name, const QString &group)

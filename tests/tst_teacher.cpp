@@ -3,6 +3,7 @@
 // parser, the report and the key on paper, the key against the practice page
 // itself, writing whole or not at all, and the command line's work and exit
 // statuses.
+#include "answersets.h"
 #include "classlist.h"
 #include "course.h"
 #include "documents.h"
@@ -33,18 +34,10 @@
 
 using namespace Capacitores;
 using namespace Capacitores::Exercise;
+using namespace Capacitores::Testing;
 using namespace Capacitores::Teacher;
 
 namespace {
-
-constexpr std::array<QuestionKind, questionCount> courseKinds = [] {
-    std::array<QuestionKind, questionCount> kinds{};
-    for (int i = 0; i < questionCount; ++i)
-        kinds[size_t(i)] = i < 5 ? QuestionKind::TrueFalse
-            : i < 10             ? QuestionKind::Choice
-                                 : QuestionKind::Typed;
-    return kinds;
-}();
 
 // A sheet written by the course: `right` questions right from the first on,
 // the rest wrong, question `skipped` left unanswered.
