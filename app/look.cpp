@@ -14,7 +14,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include <memory>
+#include <variant>
 
 namespace Capacitores {
 
@@ -186,27 +186,46 @@ protected:
 };
 
 // A copy of a style option of the kinds the style magnifies, for a
-// rectangle of 100 %.
-std::unique_ptr<QStyleOption> copyAt(const QStyleOption *option, QRect rect, qreal scale)
+// rectangle of 100 %. Style options have no virtual destructor, so the copy
+// is kept as its own type and handed out as the base.
+class OptionCopy
 {
-    std::unique_ptr<QStyleOption> copy;
-    if (auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
-        auto *f = new QStyleOptionFrame(*frame);
-        f->lineWidth = qMax(frame->lineWidth > 0 ? 1 : 0, qRound(frame->lineWidth / scale));
-        f->midLineWidth = qRound(frame->midLineWidth / scale);
-        copy.reset(f);
-    } else if (auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
-        copy = std::make_unique<QStyleOptionButton>(*button);
-    } else if (auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option)) {
-        copy = std::make_unique<QStyleOptionFocusRect>(*focus);
-    } else if (auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
-        copy = std::make_unique<QStyleOptionSlider>(*slider);
-    } else if (auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
-        copy = std::make_unique<QStyleOptionComboBox>(*combo);
-    } else {
-        copy = std::make_unique<QStyleOption>(*option);
+public:
+    using Any = std::variant<QStyleOption, QStyleOptionFrame, QStyleOptionButton,
+                             QStyleOptionFocusRect, QStyleOptionSlider, QStyleOptionComboBox>;
+    explicit OptionCopy(Any any)
+        : m_any(std::move(any))
+    {
     }
-    copy->rect = rect;
+    QStyleOption *get()
+    {
+        return std::visit([](auto &option) -> QStyleOption * { return &option; }, m_any);
+    }
+
+private:
+    Any m_any;
+};
+
+OptionCopy copyAt(const QStyleOption *option, QRect rect, qreal scale)
+{
+    OptionCopy copy = [&] {
+        if (auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
+            QStyleOptionFrame f(*frame);
+            f.lineWidth = qMax(frame->lineWidth > 0 ? 1 : 0, qRound(frame->lineWidth / scale));
+            f.midLineWidth = qRound(frame->midLineWidth / scale);
+            return OptionCopy(f);
+        }
+        if (auto *button = qstyleoption_cast<const QStyleOptionButton *>(option))
+            return OptionCopy(*button);
+        if (auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option))
+            return OptionCopy(*focus);
+        if (auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option))
+            return OptionCopy(*slider);
+        if (auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option))
+            return OptionCopy(*combo);
+        return OptionCopy(*option);
+    }();
+    copy.get()->rect = rect;
     return copy;
 }
 
@@ -392,7 +411,7 @@ private:
         image.fill(Qt::transparent);
         {
             QPainter p(&image);
-            const auto copy = copyAt(option, QRect(QPoint(), small), scale);
+            auto copy = copyAt(option, QRect(QPoint(), small), scale);
             ++drawingAtHundred;
             draw(copy.get(), &p);
             --drawingAtHundred;

@@ -343,15 +343,26 @@ void Page::closeEvent(QCloseEvent *event)
 
 bool Page::eventFilter(QObject *watched, QEvent *event)
 {
-    // Enter presses the button that has the focus, as Space does. Only a
-    // key the button itself receives: Enter in a field may move the focus
-    // to a button on its way, which must not take the same key.
-    if (event->type() == QEvent::KeyPress) {
+    // Enter presses the button that has the focus, as Space does: down while
+    // the key is held, clicked when it is let go. Only keys the button itself
+    // receives: Enter in a field may move the focus to a button on its way,
+    // and the button then gets a release without its press, which it leaves.
+    // The click comes with the release, never on a timer, so what a key does
+    // does not depend on how fast the machine is.
+    const bool press = event->type() == QEvent::KeyPress;
+    if (press || event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
         auto *button = qobject_cast<QAbstractButton *>(watched);
         if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             && !(key->modifiers() & ~Qt::KeypadModifier) && button->isEnabled()) {
-            button->animateClick();
+            if (key->isAutoRepeat())
+                return true;
+            if (press) {
+                button->setDown(true);
+            } else if (button->isDown()) {
+                button->setDown(false);
+                button->click();
+            }
             return true;
         }
     }
