@@ -378,6 +378,25 @@ class Course:
         if text:
             x("type", "--delay", "30", text)
 
+    def type_into_field(self, acc, text, what):
+        """Types text into the focused field and waits for it there.
+        xdotool types a character the keyboard map lacks ("í", "ú") by giving
+        it a spare key for a moment; a program slowed down (the sanitizer
+        build) can read that key after the map is put back and get nothing.
+        A field that settles on other text is cleared and typed again, twice
+        at most: a program that loses characters itself fails all three."""
+        for attempt in range(3):
+            self.type_text(text)
+            last = attempt == 2
+            try:
+                return wait_for(lambda: text_of(acc) == text, f"\"{text}\" in {what}",
+                                PATIENCE if last else min(PATIENCE, 10))
+            except Failure:
+                if last:
+                    raise
+                print(f"typed again: {what} held \"{text_of(acc)}\"")
+                x("key", "ctrl+a", "BackSpace")
+
     def screenshot(self):
         return screenshot(self.scenario)
 
@@ -657,8 +676,7 @@ def result_sheet(course, source_dir):
     check(in_dialog("Turma", "text") is not None, "the dialog has no field \"Turma\"")
     course.click(field, "the field \"Nome\"")
     wait_for(lambda: states(field).contains(pyatspi.STATE_FOCUSED), "\"Nome\" to take the focus")
-    course.type_text(name)
-    wait_for(lambda: text_of(field) == name, f"\"{name}\" in the field \"Nome\"")
+    course.type_into_field(field, name, "the field \"Nome\"")
     course.click(in_dialog("SALVAR PDF", "push button"), "\"SALVAR PDF\"")
     wait_for(lambda: (lambda f: f is not None and f.name == "Salvar a folha de resultado")(
         course._active_frame()), "the file dialog")
