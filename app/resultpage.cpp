@@ -30,7 +30,8 @@ void ResultPage::buildAfter(Builder &)
 ResultSheetDialog *ResultPage::openSheet()
 {
     // Made when asked for, gone when closed: the course keeps no name.
-    auto *dialog = new ResultSheetDialog(course().answers(), definition().page.background, this);
+    auto *dialog = new ResultSheetDialog(course().answers(), definition().page.background,
+                                         ResultSheetDialog::systemOutlets(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();

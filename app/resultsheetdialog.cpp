@@ -100,10 +100,16 @@ QString writableFolder()
 
 } // namespace
 
+ResultSheetDialog::Outlets ResultSheetDialog::systemOutlets()
+{
+    return {&ResultSheetDialog::chooseFile, PrintModule::paths()};
+}
+
 ResultSheetDialog::ResultSheetDialog(const Exercise::AnswerBook &answers, Colour background,
-                                     QWidget *parent)
+                                     Outlets outlets, QWidget *parent)
     : QDialog(parent)
     , m_answers(answers)
+    , m_outlets(std::move(outlets))
 {
     setObjectName(QStringLiteral("ResultSheet"));
     setWindowTitle(QStringLiteral("Folha de resultado"));
@@ -205,7 +211,7 @@ void ResultSheetDialog::savePdf()
 {
     if (!hasName())
         return;
-    const QString path = m_chooser(this, suggestedPath());
+    const QString path = m_outlets.chooseFile(this, suggestedPath());
     if (path.isEmpty())
         return;
     m_folder = QFileInfo(path).absolutePath();
@@ -221,16 +227,11 @@ void ResultSheetDialog::savePdf()
     accept();
 }
 
-QStringList ResultSheetDialog::printModules()
-{
-    return PrintModule::paths();
-}
-
 void ResultSheetDialog::print()
 {
     if (!hasName())
         return;
-    SheetPrinter *printer = PrintModule::load(m_printModules);
+    SheetPrinter *printer = PrintModule::load(m_outlets.printModules);
     if (!printer) {
         say(QStringLiteral("A impressão não está disponível neste computador. Salve a folha em "
                            "PDF e imprima o arquivo."));

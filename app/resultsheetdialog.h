@@ -23,8 +23,17 @@ public:
     // student gave up.
     using FileChooser = std::function<QString(QWidget *parent, const QString &suggested)>;
 
+    // Where the sheet goes: the dialog that asks where to save it, and the
+    // folders the printing module is looked for in, in order.
+    struct Outlets {
+        FileChooser chooseFile;
+        QStringList printModules;
+    };
+    // The toolkit's file dialog and the course's printing module.
+    static Outlets systemOutlets();
+
     // In the colours of the page it is opened from.
-    ResultSheetDialog(const Exercise::AnswerBook &answers, Colour background,
+    ResultSheetDialog(const Exercise::AnswerBook &answers, Colour background, Outlets outlets,
                       QWidget *parent = nullptr);
 
     // The sheet as it would be handed in now.
@@ -38,10 +47,6 @@ public:
     // history out of the user's settings because every program of the course
     // calls Startup::settleProcess() as it starts.
     static QString chooseFile(QWidget *parent, const QString &suggested);
-    void setFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
-    // Where the printing module is looked for, in order.
-    void setPrintModules(const QStringList &paths) { m_printModules = paths; }
-    static QStringList printModules();
 
     // "SALVAR PDF" and "IMPRIMIR".
     void savePdf();
@@ -55,8 +60,7 @@ private:
     QLineEdit *m_name = nullptr;
     QLineEdit *m_group = nullptr;
     QLabel *m_message = nullptr;
-    FileChooser m_chooser = &ResultSheetDialog::chooseFile;
-    QStringList m_printModules = printModules();
+    const Outlets m_outlets;
     QString m_folder; // where the last file dialog was left, for this dialog only
 };
 

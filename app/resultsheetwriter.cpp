@@ -2,13 +2,12 @@
 
 #include "../exercise/sheetrecord.h"
 #include "look.h"
+#include "papertext.h"
 
 #include <QBuffer>
-#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextLayout>
 
 namespace Capacitores::SheetWriter {
 
@@ -25,95 +24,11 @@ constexpr qreal practiceHeight = 16;
 constexpr qreal padding = 4;
 // Columns of the answer table: number, kind, answer given, verdict.
 constexpr qreal columns[] = {28, 96, width - 28 - 96 - 92, 92};
-// The smallest size a text is shrunk to before it takes a second line.
-constexpr qreal smallest = 6.5;
+// A text too long for its box shrinks down to 6,5 points, then takes a
+// second line where the box has room for one.
+constexpr PaperText::Shrink shrink{6.5, PaperText::Overflow::Wrap};
 
-// Sets the sheet's texts into their boxes. Sizes are given in points on
-// paper whatever the device's resolution: the painter is scaled to points
-// (see draw()), and a font's size is taken in the device's own units, so it
-// is given here in that scale's inverse.
-class TextSetter
-{
-public:
-    TextSetter(QPainter &painter)
-        : m_painter(painter)
-        , m_dpi(painter.device()->logicalDpiY())
-    {
-    }
-
-    QFont font(qreal points, bool bold = false) const
-    {
-        QFont f = Look::qfont(Font{11, bold, {}});
-        f.setPointSizeF(points * 72.0 / m_dpi);
-        f.setHintingPreference(QFont::PreferNoHinting);
-        return f;
-    }
-
-    QFontMetricsF metrics(const QFont &font) const
-    {
-        return QFontMetricsF(font, m_painter.device());
-    }
-
-    // One line of text in the box, shrunk from `points` down to the smallest
-    // size until it fits; what still does not fit takes a second line where
-    // the box has room for one, and the rest is cut with an ellipsis. Text
-    // is drawn as text: markup, ampersands and tabs are not read.
-    void fit(const QRectF &box, const QString &text, qreal points, bool bold,
-             Qt::Alignment align = Qt::AlignLeft)
-    {
-        if (text.isEmpty())
-            return;
-        // A line break cannot be typed into a field, but a control
-        // character may be pasted there; it is shown as a blank.
-        QString shown = text;
-        for (QChar &c : shown) {
-            if (c.category() == QChar::Other_Control)
-                c = u' ';
-        }
-        const Qt::Alignment flags = align | Qt::AlignVCenter;
-        for (qreal size = points; size >= smallest - 0.01; size -= 0.5) {
-            const QFont f = font(size, bold);
-            if (metrics(f).horizontalAdvance(shown) <= box.width()) {
-                m_painter.setFont(f);
-                m_painter.drawText(box, int(flags) | Qt::TextSingleLine, shown);
-                return;
-            }
-        }
-        const QFont f = font(smallest, bold);
-        const QFontMetricsF fm = metrics(f);
-        const int lines = std::max(1, int(box.height() / fm.lineSpacing()));
-        QStringList broken;
-        QTextLayout layout(shown, f, m_painter.device());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(box.width());
-            if (broken.size() == lines - 1) {
-                // The last line that fits takes the rest, cut.
-                broken << fm.elidedText(shown.mid(line.textStart()), Qt::ElideRight, box.width());
-                break;
-            }
-            broken << shown.mid(line.textStart(), line.textLength());
-        }
-        layout.endLayout();
-        m_painter.setFont(f);
-        const qreal top = box.top() + (box.height() - broken.size() * fm.lineSpacing()) / 2;
-        for (qsizetype i = 0; i < broken.size(); ++i) {
-            const QRectF lineBox(box.left(), top + i * fm.lineSpacing(), box.width(),
-                                 fm.lineSpacing());
-            m_painter.drawText(lineBox, int(align | Qt::AlignVCenter) | Qt::TextSingleLine,
-                               broken[i]);
-        }
-    }
-
-private:
-    QPainter &m_painter;
-    qreal m_dpi;
-};
-
-void drawCells(QPainter &painter, TextSetter &setter, qreal top, qreal height,
+void drawCells(QPainter &painter, PaperText &setter, qreal top, qreal height,
                const QString (&texts)[4], bool bold)
 {
     qreal x = 0;
@@ -127,7 +42,7 @@ void drawCells(QPainter &painter, TextSetter &setter, qreal top, qreal height,
 }
 
 // Title, who and when.
-qreal drawHeading(TextSetter &setter, const ResultSheet &sheet)
+qreal drawHeading(PaperText &setter, const ResultSheet &sheet)
 {
     qreal y = 0;
     setter.fit(QRectF(0, y, width, 24), sheet.title, 16, true);
@@ -144,7 +59,7 @@ qreal drawHeading(TextSetter &setter, const ResultSheet &sheet)
 }
 
 // The twenty questions, one row each, under a shaded header.
-qreal drawAnswers(QPainter &painter, TextSetter &setter, qreal y, const ResultSheet &sheet)
+qreal drawAnswers(QPainter &painter, PaperText &setter, qreal y, const ResultSheet &sheet)
 {
     painter.save();
     painter.setBrush(QColor(225, 225, 225));
@@ -163,7 +78,7 @@ qreal drawAnswers(QPainter &painter, TextSetter &setter, qreal y, const ResultSh
 }
 
 // The total and the grading table, the student's line marked.
-qreal drawGrades(QPainter &painter, TextSetter &setter, qreal y, const ResultSheet &sheet)
+qreal drawGrades(QPainter &painter, PaperText &setter, qreal y, const ResultSheet &sheet)
 {
     y += 14;
     setter.fit(QRectF(0, y, width, 20), sheet.total, 14, true);
@@ -189,7 +104,7 @@ qreal drawGrades(QPainter &painter, TextSetter &setter, qreal y, const ResultShe
 }
 
 // The séries worked on the practice page, or why there are none.
-void drawPractice(QPainter &painter, TextSetter &setter, qreal y, const ResultSheet &sheet)
+void drawPractice(QPainter &painter, PaperText &setter, qreal y, const ResultSheet &sheet)
 {
     y += 16;
     setter.fit(QRectF(0, y, width, 16), QStringLiteral("Prática"), 11, true);
@@ -235,7 +150,7 @@ void draw(QPainter &painter, const QRectF &area, const ResultSheet &sheet)
     painter.scale(perPoint * fit, perPoint * fit);
     painter.setPen(QPen(Qt::black, 0.6));
     painter.setBrush(Qt::NoBrush);
-    TextSetter setter(painter);
+    PaperText setter(painter, shrink);
 
     qreal y = drawHeading(setter, sheet);
     y = drawAnswers(painter, setter, y, sheet);

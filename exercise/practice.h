@@ -101,7 +101,6 @@ public:
     int number() const { return m_index + 1; } // of the question, in its série
     const PracticeQuestion &question() const { return m_question; }
     bool done() const { return m_done; }
-    int triesLeft() const { return tries - m_triesUsed; }
     int rightAtFirstTry() const { return m_rightFirst; }
     int answered() const { return m_answered; }
     // The question in front was seen before in this run: a right answer to

@@ -1,12 +1,11 @@
 #include "documents.h"
 
 #include "exercise/practice.h"
-#include "look.h"
+#include "papertext.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -29,9 +28,9 @@ public:
     Paper(QPainter &painter, QPagedPaintDevice &device)
         : m_painter(painter)
         , m_device(device)
-        , m_dpi(device.logicalDpiY())
+        , m_text(painter, {5.5, PaperText::Overflow::Cut})
     {
-        const qreal perPoint = m_dpi / 72.0;
+        const qreal perPoint = device.logicalDpiY() / 72.0;
         m_width = device.width() / perPoint;
         m_height = device.height() / perPoint;
         painter.scale(perPoint, perPoint);
@@ -43,34 +42,13 @@ public:
     QPainter &painter() { return m_painter; }
     void newPage() { m_device.newPage(); }
 
-    QFont font(qreal points, bool bold = false) const
-    {
-        QFont f = Look::qfont(Font{11, bold, {}});
-        f.setPointSizeF(points * 72.0 / m_dpi);
-        f.setHintingPreference(QFont::PreferNoHinting);
-        return f;
-    }
+    QFont font(qreal points, bool bold = false) const { return m_text.font(points, bold); }
 
-    // One line in the box, set smaller down to a limit, then cut with "…".
+    // One line in the box, set smaller down to 5,5 points, then cut with "…".
     void line(const QRectF &box, const QString &text, qreal points, bool bold = false,
               Qt::Alignment align = Qt::AlignLeft)
     {
-        if (text.isEmpty())
-            return;
-        QString shown = text;
-        for (QChar &c : shown) {
-            if (c.category() == QChar::Other_Control)
-                c = u' ';
-        }
-        QFont f;
-        for (qreal size = points; size >= 5.5; size -= 0.5) {
-            f = font(size, bold);
-            if (QFontMetricsF(f, &m_device).horizontalAdvance(shown) <= box.width())
-                break;
-        }
-        shown = QFontMetricsF(f, &m_device).elidedText(shown, Qt::ElideRight, box.width());
-        m_painter.setFont(f);
-        m_painter.drawText(box, int(align | Qt::AlignVCenter) | Qt::TextSingleLine, shown);
+        m_text.fit(box, text, points, bold, align);
     }
 
     // A paragraph wrapped to `width`: its height, and drawn when asked.
@@ -96,7 +74,7 @@ public:
 private:
     QPainter &m_painter;
     QPagedPaintDevice &m_device;
-    qreal m_dpi;
+    PaperText m_text;
     qreal m_width = 0;
     qreal m_height = 0;
 };

@@ -410,7 +410,8 @@ void LayoutTest::dialogsAtScale()
     const qreal scale = p->scale();
     const auto pixels = [](const QWidget *w) { return QFontInfo(w->font()).pixelSize(); };
     {
-        ResultSheetDialog dialog(m_course->answers(), p->definition().page.background, p);
+        ResultSheetDialog dialog(m_course->answers(), p->definition().page.background,
+                                 ResultSheetDialog::systemOutlets(), p);
         dialog.show();
         QCOMPARE(dialog.size(), QSize(qRound(440 * scale), qRound(171 * scale)));
         const auto *name = dialog.findChild<QLineEdit *>();

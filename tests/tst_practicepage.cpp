@@ -346,7 +346,11 @@ private Q_SLOTS:
         QCOMPARE(question(), before);
         QCOMPARE(message(), QStringLiteral("ERRADO... Tente mais uma vez"));
         QCOMPARE(answerField()->text(), QStringLiteral("33,7"));
-        QCOMPARE(session()->run().triesLeft(), 1);
+        // The try used before the visit stays used: a second wrong answer
+        // ends the question with its solution.
+        QVERIFY(!solutionShown());
+        enter(wrongAnswer());
+        QVERIFY(solutionShown());
     }
 
     void accessibleNames_data()

@@ -661,7 +661,7 @@ private Q_SLOTS:
         qunsetenv("HOME");
         const auto restore = qScopeGuard([&] { qputenv("HOME", saved); });
         AnswerBook book = bookOf({});
-        ResultSheetDialog dialog(book, resultColour());
+        ResultSheetDialog dialog(book, resultColour(), ResultSheetDialog::systemOutlets());
         QTest::keyClicks(dialog.findChild<QLineEdit *>(), QStringLiteral("Ana"));
         const QFileInfo folder(QFileInfo(dialog.suggestedPath()).absolutePath());
         QVERIFY2(!folder.isRoot() && folder.isDir() && folder.isWritable(),
@@ -671,7 +671,16 @@ private Q_SLOTS:
     void dialog()
     {
         AnswerBook book = bookOf(allAnswered(Verdict::Right));
-        ResultSheetDialog dialog(book, resultColour());
+        // The file dialog is stood in for: it notes where it was opened and
+        // gives the answer the test sets.
+        QStringList asked;
+        QString answer;
+        const auto chooser = [&](QWidget *, const QString &suggested) {
+            asked << suggested;
+            return answer;
+        };
+        ResultSheetDialog dialog(book, resultColour(),
+                                 {chooser, ResultSheetDialog::systemOutlets().printModules});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Folha de resultado"));
@@ -698,12 +707,6 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), name);
 
         // The name is asked for first; nothing is chosen without it.
-        QStringList asked;
-        QString answer;
-        dialog.setFileChooser([&](QWidget *, const QString &suggested) {
-            asked << suggested;
-            return answer;
-        });
         QTest::keyClicks(group, QStringLiteral("1º A"));
         QTest::keyClick(group, Qt::Key_Return);
         QVERIFY(asked.isEmpty());
@@ -745,14 +748,15 @@ private Q_SLOTS:
     {
         const QStringList before = filesUnder(home);
         AnswerBook book = bookOf({});
-        ResultSheetDialog dialog(book, resultColour());
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         bool asked = false;
-        dialog.setFileChooser([&](QWidget *, const QString &) {
+        const auto chooser = [&](QWidget *, const QString &) {
             asked = true;
             return QString();
-        });
+        };
+        ResultSheetDialog dialog(book, resultColour(),
+                                 {chooser, ResultSheetDialog::systemOutlets().printModules});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ana"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
@@ -790,8 +794,7 @@ private Q_SLOTS:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(line));
         const QStringList before = filesUnder(home);
         AnswerBook book = bookOf({});
-        ResultSheetDialog dialog(book, resultColour());
-        dialog.setPrintModules(modules);
+        ResultSheetDialog dialog(book, resultColour(), {&ResultSheetDialog::chooseFile, modules});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ana"));
@@ -827,19 +830,21 @@ private Q_SLOTS:
         QFETCH(bool, replace);
         QTemporaryDir dir;
         AnswerBook book = bookOf({});
-        ResultSheetDialog dialog(book, resultColour());
+        const QString path = dir.filePath(QStringLiteral("folha.pdf"));
+        // The toolkit's file dialog, opened at the file already there.
+        const auto chooser = [&](QWidget *parent, const QString &) {
+            return ResultSheetDialog::chooseFile(parent, path);
+        };
+        ResultSheetDialog dialog(book, resultColour(),
+                                 {chooser, ResultSheetDialog::systemOutlets().printModules});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ana"));
-        const QString path = dir.filePath(QStringLiteral("folha.pdf"));
         {
             QFile old(path);
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("an earlier sheet");
         }
-        dialog.setFileChooser([&](QWidget *parent, const QString &) {
-            return ResultSheetDialog::chooseFile(parent, path);
-        });
         bool asked = false;
         QTimer::singleShot(0, this, [&] {
             QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
@@ -872,7 +877,7 @@ private Q_SLOTS:
         QVERIFY(QDir(home).mkpath(QStringLiteral("Documents")));
         QStringList before = filesUnder(home);
         AnswerBook book = bookOf(allAnswered(Verdict::Wrong));
-        ResultSheetDialog dialog(book, resultColour());
+        ResultSheetDialog dialog(book, resultColour(), ResultSheetDialog::systemOutlets());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ana"));
@@ -907,7 +912,7 @@ private Q_SLOTS:
         QVERIFY(QDir(QDir(home).filePath(QStringLiteral("Documents"))).removeRecursively());
 
         // Without a Documents folder the dialog opens at home.
-        ResultSheetDialog again(book, resultColour());
+        ResultSheetDialog again(book, resultColour(), ResultSheetDialog::systemOutlets());
         QTest::keyClicks(again.findChild<QLineEdit *>(), QStringLiteral("Ana"));
         QCOMPARE(QFileInfo(again.suggestedPath()).absolutePath(), QDir(home).absolutePath());
     }
