@@ -1,6 +1,8 @@
 // The frame of a question answered by typing, shared by the ten typed
 // questions and the practice page: the instruction at the top, the message
 // panel, "RESPOSTA:", the answer field and "CONFIRA", on the page's Panel1.
+// Its rows are in the page's table (familyrows.h); the families find them
+// here by name.
 #pragma once
 
 class QAbstractButton;
@@ -9,14 +11,7 @@ class QLineEdit;
 namespace Capacitores {
 
 class BevelPanel;
-class Builder;
-
-struct AnswerFrameLayout {
-    const char *instruction; // the line at the top
-    int confirmY;            // "CONFIRA", below the field
-    int fieldTab;            // places in the keyboard order
-    int confirmTab;
-};
+class Page;
 
 struct AnswerFrame {
     BevelPanel *message;      // "Panel2": the verdict or the hint
@@ -24,6 +19,7 @@ struct AnswerFrame {
     QAbstractButton *confirm; // "BitBtn3"
 };
 
-AnswerFrame buildAnswerFrame(Builder &builder, const AnswerFrameLayout &layout);
+// The frame's controls on a built page; a page without one stops the program.
+AnswerFrame findAnswerFrame(const Page &page);
 
 } // namespace Capacitores

@@ -29,9 +29,9 @@ AssociationLabPage::AssociationLabPage(const PageDef &definition, const Associat
 {
 }
 
-void AssociationLabPage::buildAfter(Builder &builder)
+void AssociationLabPage::built()
 {
-    LabPage::buildAfter(builder);
+    LabPage::built();
     m_count = need<ValueSlider>(m_lab.count);
     m_series = need<QRadioButton>(m_lab.series);
     need<QRadioButton>(m_lab.parallel);

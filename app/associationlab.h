@@ -22,7 +22,7 @@ public:
     AssociationLabPage(const PageDef &definition, const AssociationLab &lab, Course &course);
 
 protected:
-    void buildAfter(Builder &builder) override;
+    void built() override;
 
 private:
     void update();

@@ -220,6 +220,12 @@ struct KindOf<Kind::RadioGroup> {
         if (c.background.isSet())
             setBackground(group, toQColor(c.background));
         group->setGeometry(c.x, c.y, c.w, c.h);
+        if (!c.items.empty()) {
+            QStringList items;
+            for (const char *item : c.items)
+                items << text(item);
+            group->setItems(items);
+        }
         return group;
     }
     static constexpr bool ownFont = true;

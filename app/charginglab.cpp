@@ -34,9 +34,9 @@ ChargingLabPage::ChargingLabPage(const PageDef &definition, const ChargingLab &l
     connect(m_timer, &QTimer::timeout, this, &ChargingLabPage::tick);
 }
 
-void ChargingLabPage::buildAfter(Builder &builder)
+void ChargingLabPage::built()
 {
-    LabPage::buildAfter(builder);
+    LabPage::built();
     m_e = need<ValueSlider>(m_lab.e);
     m_r = need<ValueSlider>(m_lab.r);
     m_c = need<ValueSlider>(m_lab.c);

@@ -37,7 +37,7 @@ public:
     static constexpr double stretchTau = 10;
 
 protected:
-    void buildAfter(Builder &builder) override;
+    void built() override;
     // The clock runs only while the page is seen.
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

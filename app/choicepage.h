@@ -25,7 +25,7 @@ public:
     const ChoiceQuestion &question() const { return m_question; }
 
 protected:
-    void buildAfter(Builder &builder) override;
+    void built() override;
     void keyPressEvent(QKeyEvent *event) override;
     void showMarks(bool right, int chosen) override;
     void lockAnswer() override;

@@ -63,10 +63,10 @@ struct Control {
     // Sliders: the value each step stands for, a list of physics/ (empty
     // where the page's family sets the steps); lists: their entries.
     std::span<const double> steps{};
-    std::span<const char *const> items{};
-    double start = 0;                // sliders: the value shown first, one of the steps
-    const char *startItem = nullptr; // lists: the entry shown first
-    bool chosen = false;             // options: the one chosen at first
+    std::span<const char *const> items{}; // radio groups: their items
+    double start = 0;                     // sliders: the value shown first, one of the steps
+    const char *startItem = nullptr;      // lists: the entry shown first
+    bool chosen = false;                  // options: the one chosen at first
     Drawing drawing = Drawing::None;
     // Sliders, lists and options: the label, earlier in the table, that
     // reads their value out ("Tensão: 40 V"); a screen reader names it.
@@ -100,7 +100,11 @@ void pageTableError_readingIsNotALabelDefinedEarlier();
 // panel and every read-out a label that come earlier in the same table (so
 // they are built first), every picture names its asset and every drawing its
 // figure, and a slider or list starts on one of its own steps or entries.
-// Only a constexpr array converts to it.
+// Only a constexpr array converts to it, or the constexpr rows of a family
+// joined to one.
+template<std::size_t Capacity>
+class JoinedRows;
+
 class ControlTable
 {
 public:
@@ -109,7 +113,25 @@ public:
     consteval ControlTable(const Control (&table)[N])
         : m_rows(table)
     {
-        for (std::size_t i = 0; i < N; ++i) {
+        check(m_rows);
+    }
+    // The page's rows joined with its family's (familyrows.h), checked together.
+    template<std::size_t N>
+    consteval ControlTable(const JoinedRows<N> &joined)
+        : m_rows(joined.rows())
+    {
+        check(m_rows);
+    }
+
+    constexpr std::span<const Control> rows() const { return m_rows; }
+    constexpr auto begin() const { return m_rows.begin(); }
+    constexpr auto end() const { return m_rows.end(); }
+    constexpr std::size_t size() const { return m_rows.size(); }
+
+private:
+    static consteval void check(std::span<const Control> table)
+    {
+        for (std::size_t i = 0; i < table.size(); ++i) {
             const Control &c = table[i];
             if (!c.name || !*c.name)
                 pageTableError_controlWithoutName();
@@ -140,12 +162,6 @@ public:
         }
     }
 
-    constexpr std::span<const Control> rows() const { return m_rows; }
-    constexpr auto begin() const { return m_rows.begin(); }
-    constexpr auto end() const { return m_rows.end(); }
-    constexpr std::size_t size() const { return m_rows.size(); }
-
-private:
     static constexpr bool isStep(const Control &c)
     {
         for (double step : c.steps)
@@ -214,7 +230,7 @@ struct TrueFalseQuestion {
 // One row of a multiple-choice page: its text on one or two lines and where
 // the feedback icon stands at the end of it. Second lines are named Label7,
 // Label8, … in row order; the page's frame labels must not take those names
-// (the page refuses to build if they do).
+// (the page does not compile if they do).
 struct ChoiceOption {
     const char *line1 = "";
     const char *line2 = nullptr; // two-line options only
@@ -313,7 +329,8 @@ struct AssociationLab {
 
 // Calculation questions without end, in the typed questions' frame: the page's
 // own table holds the question lines, the solution panel, the série and the
-// tally; the family adds the answer frame and names what it writes.
+// tally, and the answer frame's rows follow them; the family names what it
+// writes.
 struct PracticeQuestions {
     std::array<const char *, 3> question{"Label2", "Label3", "Label5"};
     const char *solution = "Panel3";
@@ -346,3 +363,6 @@ struct PageDef {
 };
 
 } // namespace Capacitores
+
+// The rows each family adds to its pages' tables.
+#include "familyrows.h"

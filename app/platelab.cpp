@@ -70,9 +70,9 @@ PlateLabPage::PlateLabPage(const PageDef &definition, const PlateLab &lab, Cours
 {
 }
 
-void PlateLabPage::buildAfter(Builder &builder)
+void PlateLabPage::built()
 {
-    LabPage::buildAfter(builder);
+    LabPage::built();
     m_material = need<QComboBox>(m_lab.material);
     m_k = need<ValueSlider>(m_lab.k);
     m_area = need<ValueSlider>(m_lab.area);

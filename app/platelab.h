@@ -29,7 +29,7 @@ public:
     PlateLabPage(const PageDef &definition, const PlateLab &lab, Course &course);
 
 protected:
-    void buildAfter(Builder &builder) override;
+    void built() override;
 
 private:
     const Physics::Dielectric &dielectric() const;

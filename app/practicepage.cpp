@@ -2,7 +2,6 @@
 
 #include "answerframe.h"
 #include "bevelpanel.h"
-#include "builder.h"
 #include "course.h"
 
 #include <QAbstractButton>
@@ -93,15 +92,10 @@ PracticePage::PracticePage(const PageDef &definition, const PracticeQuestions &p
 {
 }
 
-void PracticePage::buildAfter(Builder &builder)
+void PracticePage::built()
 {
     // Unlike the twenty questions, Enter in the answer field judges here.
-    const AnswerFrame frame =
-        buildAnswerFrame(builder,
-                         {.instruction = "Digite sua resposta e clique no botão CONFIRA",
-                          .confirmY = 240,
-                          .fieldTab = 1,
-                          .confirmTab = 2});
+    const AnswerFrame frame = findAnswerFrame(*this);
     m_message = frame.message;
     m_answer = frame.answer;
     m_solution = need<BevelPanel>(m_practice.solution);

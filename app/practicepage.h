@@ -31,7 +31,7 @@ public:
     void showSolution();
 
 protected:
-    void buildAfter(Builder &builder) override;
+    void built() override;
     void laidOut() override;
 
 private:

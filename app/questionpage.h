@@ -10,9 +10,10 @@ namespace Capacitores {
 class BevelPanel;
 
 // The frame every question page shares: a panel in the family's colour that
-// fills the page, and along its foot "INÍCIO", the running score and "SEGUE".
-// The families add their question on top of it and hand every answer to the
-// one verdict step here.
+// fills the page, and along its foot "INÍCIO", the running score and "SEGUE"
+// (rows of the page's table, made from its QuestionFrame). The families put
+// their question on top of it, with the message panel "Panel2", and hand
+// every answer to the one verdict step here.
 class QuestionPage : public Page
 {
     Q_OBJECT
@@ -24,11 +25,9 @@ public:
     QLineEdit *scoreField() const { return m_score; }
 
 protected:
-    void buildBefore(Builder &builder) override;
+    // Finds the frame's controls (familyrows.h); a family finding its own
+    // calls this first.
     void built() override;
-
-    // The panel "Panel2" the family built for the verdict's message.
-    void setMessagePanel(BevelPanel *panel) { m_message = panel; }
 
     // The verdict step. The first right or wrong verdict of the page is shown
     // in this order: the message, the family's marks, the lock on its answer

@@ -5,7 +5,7 @@
 namespace Capacitores {
 
 // The numbered theory pages: their own table plus the page counter and the
-// bottom navigation bar.
+// bottom navigation bar, rows of the same table (withTheoryBar).
 class TheoryPage : public Page
 {
     Q_OBJECT
@@ -16,8 +16,7 @@ public:
     {
     }
 
-protected:
-    void buildAfter(Builder &builder) override;
+    const TheoryBar &bar() const { return m_bar; }
 
 private:
     const TheoryBar &m_bar;

@@ -20,7 +20,7 @@ public:
     const TrueFalseQuestion &question() const { return m_question; }
 
 protected:
-    void buildAfter(Builder &builder) override;
+    void built() override;
     void showMarks(bool right, int chosen) override;
     void lockAnswer() override;
 

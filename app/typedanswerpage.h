@@ -17,7 +17,7 @@ public:
     const TypedQuestion &question() const { return m_question; }
 
 protected:
-    void buildAfter(Builder &builder) override;
+    void built() override;
     QString wrongMessage() const override;
     void showMarks(bool right, int chosen) override;
     void lockAnswer() override;

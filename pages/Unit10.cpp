@@ -58,12 +58,15 @@ constexpr Control controls[] = {
      .text = "O picofarad (pF) equivale a trilionésima parte do farad", .font = submultiple},
 };
 
+constexpr TheoryBar bar{.counterText = "08/11"};
+constexpr auto table = withTheoryBar(controls, bar);
+
 extern const PageDef form10 = {
     .page = {.number = 10,
              .caption = "Teoria 8",
              .background = clMaroon,
-             .controls = controls},
-    .family = TheoryBar{.counterText = "08/11"},
+             .controls = table},
+    .family = bar,
 };
 // clang-format on
 

@@ -54,12 +54,15 @@ constexpr Control controls[] = {
      .font = bold(11, clAqua)},
 };
 
+constexpr TheoryBar bar{.counterText = "09/11"};
+constexpr auto table = withTheoryBar(controls, bar);
+
 extern const PageDef form11 = {
     .page = {.number = 11,
              .caption = "Teoria 9",
              .background = clMaroon,
-             .controls = controls},
-    .family = TheoryBar{.counterText = "09/11"},
+             .controls = table},
+    .family = bar,
 };
 // clang-format on
 

@@ -59,12 +59,15 @@ constexpr Control controls[] = {
      .text = "-continua-", .font = step},
 };
 
+constexpr TheoryBar bar{.counterText = "10/11"};
+constexpr auto table = withTheoryBar(controls, bar);
+
 extern const PageDef form12 = {
     .page = {.number = 12,
              .caption = "Teoria 10",
              .background = clMaroon,
-             .controls = controls},
-    .family = TheoryBar{.counterText = "10/11"},
+             .controls = table},
+    .family = bar,
 };
 // clang-format on
 

@@ -59,15 +59,18 @@ constexpr Control controls[] = {
      .text = "IDENTIFICAÇÃO", .font = bold(11, clRed), .tab = 5},
 };
 
+constexpr TheoryBar bar{.counterText = "11/11",
+                        .next = {},
+                        .back = {"BitBtn7", 536},
+                        .home = {"BitBtn8", 8}};
+constexpr auto table = withTheoryBar(controls, bar);
+
 extern const PageDef form13 = {
     .page = {.number = 13,
              .caption = "Teoria 11",
              .background = clMaroon,
-             .controls = controls},
-    .family = TheoryBar{.counterText = "11/11",
-                        .next = {},
-                        .back = {"BitBtn7", 536},
-                        .home = {"BitBtn8", 8}},
+             .controls = table},
+    .family = bar,
 };
 // clang-format on
 

@@ -52,17 +52,20 @@ constexpr Control controls[] = {
 
 } // namespace
 
+constexpr TheoryBar bar{.counterText = "01/11",
+                        .counter = "Label13",
+                        .back = {},
+                        .home = {"BitBtn2", 8},
+                        .nextFont = regular(11, clBlack)};
+constexpr auto table = withTheoryBar(controls, bar);
+
 extern const PageDef form3 = {
     .page = {.number = 3,
              .caption = "Teoria 1",
              .background = clMaroon,
              .font = regular(11, clLime),
-             .controls = controls},
-    .family = TheoryBar{.counterText = "01/11",
-                        .counter = "Label13",
-                        .back = {},
-                        .home = {"BitBtn2", 8},
-                        .nextFont = regular(11, clBlack)},
+             .controls = table},
+    .family = bar,
 };
 // clang-format on
 

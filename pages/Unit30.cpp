@@ -16,17 +16,21 @@ constexpr const char *accepted[] = {
 };
 } // namespace
 
+constexpr TypedQuestion question{
+    .frame = {rgb(77, 71, 49), "Label5", "Edit2", "Label6"},
+    .lines = {"12 - Um capacitor de 12uF adquiriu uma carga de 0,0000015C. A que tensão, em volts",
+              "( V ) o mesmo foi submetido?"},
+    .accepted = accepted,
+    .wrongMessage = "ERRADO... A resposta correta é 0,125V",
+};
+constexpr auto table = typedQuestionRows(question);
+
 extern const PageDef form30 = {
     .page = {.number = 30,
              .caption = "Questões de resposta direta",
-             .background = rgb(77, 70, 49)},
-    .family = TypedQuestion{
-        .frame = {rgb(77, 71, 49), "Label5", "Edit2", "Label6"},
-        .lines = {"12 - Um capacitor de 12uF adquiriu uma carga de 0,0000015C. A que tensão, em volts",
-                  "( V ) o mesmo foi submetido?"},
-        .accepted = accepted,
-        .wrongMessage = "ERRADO... A resposta correta é 0,125V",
-    },
+             .background = rgb(77, 70, 49),
+             .controls = table},
+    .family = question,
 };
 // clang-format on
 

@@ -21,17 +21,21 @@ constexpr const char *accepted[] = {
 };
 } // namespace
 
+constexpr TypedQuestion question{
+    .frame = {rgb(77, 71, 49), "Label5", "Edit2", "Label6"},
+    .lines = {"15 - Um capacitor ao ser submetido a uma tensão de 1.000V adquiriu uma carga de ",
+              "100uC. Qual é a capacitância desse capacitor em picofarads ( pF )?"},
+    .accepted = accepted,
+    .wrongMessage = "ERRADO!!!... A resposta correta é 100.000pF",
+};
+constexpr auto table = typedQuestionRows(question);
+
 extern const PageDef form33 = {
     .page = {.number = 33,
              .caption = "Questões de resposta direta",
-             .background = rgb(77, 71, 49)},
-    .family = TypedQuestion{
-        .frame = {rgb(77, 71, 49), "Label5", "Edit2", "Label6"},
-        .lines = {"15 - Um capacitor ao ser submetido a uma tensão de 1.000V adquiriu uma carga de ",
-                  "100uC. Qual é a capacitância desse capacitor em picofarads ( pF )?"},
-        .accepted = accepted,
-        .wrongMessage = "ERRADO!!!... A resposta correta é 100.000pF",
-    },
+             .background = rgb(77, 71, 49),
+             .controls = table},
+    .family = question,
 };
 // clang-format on
 

@@ -20,17 +20,21 @@ constexpr const char *accepted[] = {
 };
 } // namespace
 
+constexpr TypedQuestion question{
+    .frame = {rgb(77, 71, 49), "Label5", "Edit2", "Label6"},
+    .lines = {"16 - Três capacitores C1, C2 e C3 respectivamente com capacitâncias de 680nF, 2kpF",
+              "e 0,015uF são associados em paralelo. Qual é a capacitância total em pF?"},
+    .accepted = accepted,
+    .wrongMessage = "ERRADO... A resposta correta é 697kpF",
+};
+constexpr auto table = typedQuestionRows(question);
+
 extern const PageDef form34 = {
     .page = {.number = 34,
              .caption = "Questões de resposta direta",
-             .background = rgb(77, 71, 49)},
-    .family = TypedQuestion{
-        .frame = {rgb(77, 71, 49), "Label5", "Edit2", "Label6"},
-        .lines = {"16 - Três capacitores C1, C2 e C3 respectivamente com capacitâncias de 680nF, 2kpF",
-                  "e 0,015uF são associados em paralelo. Qual é a capacitância total em pF?"},
-        .accepted = accepted,
-        .wrongMessage = "ERRADO... A resposta correta é 697kpF",
-    },
+             .background = rgb(77, 71, 49),
+             .controls = table},
+    .family = question,
 };
 // clang-format on
 

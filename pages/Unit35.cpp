@@ -22,17 +22,21 @@ constexpr const char *accepted[] = {
 };
 } // namespace
 
+constexpr TypedQuestion question{
+    .frame = {rgb(77, 71, 49), "Label5", "Edit2", "Label6"},
+    .lines = {"17 - Três capacitores C1, C2 e C3 respectivamente de 20nF, 0,000012uF e 22kpF são",
+              "associados em série. Qual é a capacitância total em pF?"},
+    .accepted = accepted,
+    .wrongMessage = "ERRADO... A resposta correta é 11,986pF",
+};
+constexpr auto table = typedQuestionRows(question);
+
 extern const PageDef form35 = {
     .page = {.number = 35,
              .caption = "Questões de resposta direta",
-             .background = rgb(77, 71, 49)},
-    .family = TypedQuestion{
-        .frame = {rgb(77, 71, 49), "Label5", "Edit2", "Label6"},
-        .lines = {"17 - Três capacitores C1, C2 e C3 respectivamente de 20nF, 0,000012uF e 22kpF são",
-                  "associados em série. Qual é a capacitância total em pF?"},
-        .accepted = accepted,
-        .wrongMessage = "ERRADO... A resposta correta é 11,986pF",
-    },
+             .background = rgb(77, 71, 49),
+             .controls = table},
+    .family = question,
 };
 // clang-format on
 

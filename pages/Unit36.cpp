@@ -16,17 +16,21 @@ constexpr const char *accepted[] = {
 };
 } // namespace
 
+constexpr TypedQuestion question{
+    .frame = {rgb(77, 71, 49), "Label5", "Edit2", "Label6"},
+    .lines = {"18 - Qual é a carga total em microcoulombs ( uC ) em uma associação série de capaci-",
+              "tores submetida a 500V. Capacitores de 22nF, 100kpF, 10nF e 0,015uF."},
+    .accepted = accepted,
+    .wrongMessage = "ERRADO... A resposta correta é 2,251uC",
+};
+constexpr auto table = typedQuestionRows(question);
+
 extern const PageDef form36 = {
     .page = {.number = 36,
              .caption = "Questões de resposta direta",
-             .background = rgb(77, 71, 49)},
-    .family = TypedQuestion{
-        .frame = {rgb(77, 71, 49), "Label5", "Edit2", "Label6"},
-        .lines = {"18 - Qual é a carga total em microcoulombs ( uC ) em uma associação série de capaci-",
-                  "tores submetida a 500V. Capacitores de 22nF, 100kpF, 10nF e 0,015uF."},
-        .accepted = accepted,
-        .wrongMessage = "ERRADO... A resposta correta é 2,251uC",
-    },
+             .background = rgb(77, 71, 49),
+             .controls = table},
+    .family = question,
 };
 // clang-format on
 

@@ -16,18 +16,22 @@ constexpr const char *accepted[] = {
 };
 } // namespace
 
+constexpr TypedQuestion question{
+    .frame = {rgb(77, 71, 49), "Label6", "Edit2", "Label7"},
+    .lines = {"20 - Dois capacitores C1 e C2, associados em série, adquiriram uma carga de 840uC",
+              "quando submetidos a uma tensão de 120V. Sabe-se que C1 = 25uF. Calcule o valor de",
+              "C2, em uF."},
+    .accepted = accepted,
+    .wrongMessage = "ERRADO... A resposta correta é 9,722uF",
+};
+constexpr auto table = typedQuestionRows(question);
+
 extern const PageDef form38 = {
     .page = {.number = 38,
              .caption = "Questões de resposta direta",
-             .background = rgb(77, 71, 49)},
-    .family = TypedQuestion{
-        .frame = {rgb(77, 71, 49), "Label6", "Edit2", "Label7"},
-        .lines = {"20 - Dois capacitores C1 e C2, associados em série, adquiriram uma carga de 840uC",
-                  "quando submetidos a uma tensão de 120V. Sabe-se que C1 = 25uF. Calcule o valor de",
-                  "C2, em uF."},
-        .accepted = accepted,
-        .wrongMessage = "ERRADO... A resposta correta é 9,722uF",
-    },
+             .background = rgb(77, 71, 49),
+             .controls = table},
+    .family = question,
 };
 // clang-format on
 

@@ -75,12 +75,15 @@ constexpr Control controls[] = {
 
 } // namespace
 
+constexpr TheoryBar bar{.counterText = "02/11"};
+constexpr auto table = withTheoryBar(controls, bar);
+
 extern const PageDef form4 = {
     .page = {.number = 4,
              .caption = "Teoria 2",
              .background = clMaroon,
-             .controls = controls},
-    .family = TheoryBar{.counterText = "02/11"},
+             .controls = table},
+    .family = bar,
 };
 // clang-format on
 

@@ -97,13 +97,16 @@ constexpr Control controls[] = {
 
 } // namespace
 
+// Blanks either side fill the counter's box as "01/11" does.
+constexpr PlateLab lab{.bar = {.counterText = " L1/3 ", .back = {}}};
+constexpr auto table = withTheoryBar(controls, lab.bar);
+
 extern const PageDef form41 = {
     .page = {.number = 41,
              .caption = "Capacitor de placas",
              .background = clMaroon,
-             .controls = controls},
-    // Blanks either side fill the counter's box as "01/11" does.
-    .family = PlateLab{.bar = {.counterText = " L1/3 ", .back = {}}},
+             .controls = table},
+    .family = lab,
 };
 
 } // namespace Capacitores::Pages

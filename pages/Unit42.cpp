@@ -90,13 +90,16 @@ constexpr Control controls[] = {
 
 } // namespace
 
+// Blanks either side fill the counter's box as "01/11" does.
+constexpr ChargingLab lab{.bar = {.counterText = " L2/3 "}};
+constexpr auto table = withTheoryBar(controls, lab.bar);
+
 extern const PageDef form42 = {
     .page = {.number = 42,
              .caption = "Carga e descarga",
              .background = clMaroon,
-             .controls = controls},
-    // Blanks either side fill the counter's box as "01/11" does.
-    .family = ChargingLab{.bar = {.counterText = " L2/3 "}},
+             .controls = table},
+    .family = lab,
 };
 
 } // namespace Capacitores::Pages

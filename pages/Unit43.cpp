@@ -96,11 +96,14 @@ constexpr Control controls[] = {
 
 } // namespace
 
+// Blanks either side fill the counter's box as "01/11" does.
+constexpr AssociationLab lab{
+    .bar = {.counterText = " L3/3 ", .next = {}, .back = {"BitBtn2", 536}}};
+constexpr auto table = withTheoryBar(controls, lab.bar);
+
 extern const PageDef form43 = {
-    .page = {.number = 43, .caption = "Associação", .background = clMaroon, .controls = controls},
-    // Blanks either side fill the counter's box as "01/11" does.
-    .family =
-        AssociationLab{.bar = {.counterText = " L3/3 ", .next = {}, .back = {"BitBtn2", 536}}},
+    .page = {.number = 43, .caption = "Associação", .background = clMaroon, .controls = table},
+    .family = lab,
 };
 
 } // namespace Capacitores::Pages

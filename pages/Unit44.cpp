@@ -1,7 +1,7 @@
 // Practice: calculation questions without end, in the look of the typed-answer
 // questions, judged by value and unit, with the worked solution. The answer
 // frame ("RESPOSTA:", the field, "CONFIRA" and the message panel) is the
-// typed questions' own, added by the family.
+// typed questions' own, joined to this table after its rows.
 #include "pages.h"
 
 namespace Capacitores::Pages {
@@ -59,11 +59,10 @@ constexpr Control controls[] = {
 
 } // namespace
 
+constexpr auto table = practiceRows(controls);
+
 extern const PageDef form44 = {
-    .page = {.number = practicePage,
-             .caption = "Prática",
-             .background = olive,
-             .controls = controls},
+    .page = {.number = practicePage, .caption = "Prática", .background = olive, .controls = table},
     .family = PracticeQuestions{},
 };
 

@@ -72,15 +72,18 @@ constexpr Control controls[] = {
 
 } // namespace
 
+constexpr TheoryBar bar{.counterText = "03/11",
+                        .counterX = 240,
+                        .next = {"BitBtn1", 296},
+                        .back = {"BitBtn2", 136}};
+constexpr auto table = withTheoryBar(controls, bar);
+
 extern const PageDef form5 = {
     .page = {.number = 5,
              .caption = "Teoria 3",
              .background = clMaroon,
-             .controls = controls},
-    .family = TheoryBar{.counterText = "03/11",
-                        .counterX = 240,
-                        .next = {"BitBtn1", 296},
-                        .back = {"BitBtn2", 136}},
+             .controls = table},
+    .family = bar,
 };
 // clang-format on
 

@@ -74,12 +74,15 @@ constexpr Control controls[] = {
 
 } // namespace
 
+constexpr TheoryBar bar{.counterText = "04/11"};
+constexpr auto table = withTheoryBar(controls, bar);
+
 extern const PageDef form6 = {
     .page = {.number = 6,
              .caption = "Teoria 4",
              .background = clMaroon,
-             .controls = controls},
-    .family = TheoryBar{.counterText = "04/11"},
+             .controls = table},
+    .family = bar,
 };
 // clang-format on
 

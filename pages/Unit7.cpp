@@ -62,12 +62,15 @@ constexpr Control controls[] = {
 
 } // namespace
 
+constexpr TheoryBar bar{.counterText = "05/11"};
+constexpr auto table = withTheoryBar(controls, bar);
+
 extern const PageDef form7 = {
     .page = {.number = 7,
              .caption = "Teoria 5",
              .background = clMaroon,
-             .controls = controls},
-    .family = TheoryBar{.counterText = "05/11"},
+             .controls = table},
+    .family = bar,
 };
 // clang-format on
 

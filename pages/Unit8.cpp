@@ -69,12 +69,15 @@ constexpr Control controls[] = {
 
 } // namespace
 
+constexpr TheoryBar bar{.counterText = "06/11"};
+constexpr auto table = withTheoryBar(controls, bar);
+
 extern const PageDef form8 = {
     .page = {.number = 8,
              .caption = "Teoria 6",
              .background = clMaroon,
-             .controls = controls},
-    .family = TheoryBar{.counterText = "06/11"},
+             .controls = table},
+    .family = bar,
 };
 // clang-format on
 

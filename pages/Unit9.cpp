@@ -61,12 +61,15 @@ constexpr Control controls[] = {
      .text = "C = Q/V = 300uC/200V = 1,5uF", .font = solution, .parent = "Panel3"},
 };
 
+constexpr TheoryBar bar{.counterText = "07/11"};
+constexpr auto table = withTheoryBar(controls, bar);
+
 extern const PageDef form9 = {
     .page = {.number = 9,
              .caption = "Teoria 7",
              .background = clMaroon,
-             .controls = controls},
-    .family = TheoryBar{.counterText = "07/11"},
+             .controls = table},
+    .family = bar,
 };
 // clang-format on
 

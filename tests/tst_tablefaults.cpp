@@ -26,15 +26,17 @@ const TheoryBar &platesBar()
     return std::get<PlateLab>(Pages::form41.family).bar;
 }
 
-// The practice page's table without its solution panel.
+// The practice page's table without its solution panel, the answer frame
+// joined to it as on the page.
 // clang-format off
-constexpr Control practiceWithoutSolution[] = {
+constexpr Control practiceOwnWithoutSolution[] = {
     {.kind = Kind::Panel, .name = "Panel1", .w = 632, .h = 453, .fill = true},
     {.kind = Kind::Label, .name = "Label2", .x = 24, .y = 104, .h = 16, .parent = "Panel1"},
     {.kind = Kind::Label, .name = "Label3", .x = 24, .y = 120, .h = 16, .parent = "Panel1"},
     {.kind = Kind::Label, .name = "Label5", .x = 24, .y = 136, .h = 16, .parent = "Panel1"},
 };
 // clang-format on
+constexpr auto practiceWithoutSolution = practiceRows(practiceOwnWithoutSolution);
 
 // Builds the broken page named, which must not return.
 void plant(const char *fault)

@@ -26,6 +26,33 @@ constexpr Control rows[] = {
 // clang-format on
 constexpr ControlTable table = rows;
 
+// The two family faults beside it, mended: the page's own button is BitBtn4,
+// and the frame's labels follow the one second line.
+// clang-format off
+constexpr Control theory[] = {
+    {.kind = Kind::Label, .name = "Label1", .text = "Teoria"},
+    {.kind = Kind::Button, .name = "BitBtn4", .x = 16, .y = 380, .w = 90, .h = 25,
+     .text = "Tabela", .tab = 1},
+};
+constexpr TheoryBar bar{.counterText = "01/11"};
+constexpr auto theoryRows = withTheoryBar(theory, bar);
+constexpr ControlTable theoryTable = theoryRows;
+
+constexpr ChoiceQuestion question{
+    .frame = {Colours::clNavy, "Label8", "Edit6", "Label9"},
+    .question = "1 - Pergunta",
+    .options = {
+        {"Primeira linha", "segunda linha", 300},
+        {"B", nullptr, 200},
+        {"C", nullptr, 200},
+        {"D", nullptr, 200},
+        {"E", nullptr, 200},
+    },
+};
+// clang-format on
+constexpr auto choice = choiceRows(question);
+constexpr ControlTable choiceTable = choice;
+
 // A new kind described whole: how it is built, its font, its scaling.
 constexpr Kind toggle = Kind(kindCount);
 
@@ -40,5 +67,10 @@ constexpr KindInfo described = describe<toggle>();
 
 int main()
 {
-    return table.size() == 7 && described.scaling == Scaling::Placed ? 0 : 1;
+    // The bar's counter and three buttons; the frame, the question, the
+    // message and five rows, one of them with a second line.
+    return table.size() == 7 && theoryTable.size() == 6 && choiceTable.size() == 6 + 2 + 21
+            && described.scaling == Scaling::Placed
+        ? 0
+        : 1;
 }
