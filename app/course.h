@@ -81,6 +81,8 @@ public:
     // Waits for the pictures being drawn in the background and hands them
     // to their pages (for the gallery, the tests and the benchmarks).
     void settlePictures();
+    // Pictures are being drawn in the background.
+    bool picturesPending() const { return !m_picturesBeingDrawn.isEmpty(); }
 
     // The size of the course, which every page takes when it is shown: a
     // zoom in a window, or full screen, on the screen of the page in front.
