@@ -15,11 +15,42 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace Capacitores {
 
 namespace {
+
+// Tells the course what may end a change settling on a page: each of these
+// events of the page's widget.
+class SettleWatch : public QObject
+{
+public:
+    SettleWatch(QObject *parent, std::function<void(QObject *)> seen)
+        : QObject(parent)
+        , m_seen(std::move(seen))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+        case QEvent::Expose:
+        case QEvent::Resize:
+        case QEvent::Move:
+        case QEvent::WindowStateChange:
+        case QEvent::Hide: m_seen(watched); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QObject *)> m_seen;
+};
 
 // clang-format off
 constexpr const PageDef *pageTable[Course::pageCount] = {
@@ -98,6 +129,14 @@ Course::Course(quint32 seed)
     // One picture at a time, the one asked for first: the machine's other
     // core stays with the student's clicks.
     m_painters.setMaxThreadCount(1);
+    m_settleWatch = new SettleWatch(this, [this](QObject *watched) {
+        // Looked at once the event is handled, the window's state then current.
+        if (!m_settling || m_checkPosted
+            || (watched != m_settling && watched != m_settling->windowHandle()))
+            return;
+        m_checkPosted = true;
+        QMetaObject::invokeMethod(this, &Course::checkSettled, Qt::QueuedConnection);
+    });
     makeKeys();
     m_beneath.setSingleShot(true);
     m_beneath.setInterval(150);
@@ -167,23 +206,118 @@ void Course::makeKeys()
     key(QKeySequence::keyBindings(QKeySequence::FullScreen)
             + QList<QKeySequence>{QKeySequence(Qt::Key_F11),
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
-        [this] { setFullScreen(!m_view.fullScreen); });
-    m_leave = key({QKeySequence(Qt::Key_Escape)}, [this] { setFullScreen(false); });
+        [this] { press(SizeKey::FullScreen); });
+    m_leave = key({QKeySequence(Qt::Key_Escape)}, [this] { press(SizeKey::Leave); });
     m_leave->setEnabled(false);
     key(QKeySequence::keyBindings(QKeySequence::ZoomIn)
             + QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus),
                                   QKeySequence(Qt::CTRL | Qt::Key_Equal),
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)},
-        [this] { zoomIn(); });
+        [this] { press(SizeKey::ZoomIn); });
     key(QKeySequence::keyBindings(QKeySequence::ZoomOut)
             + QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-        [this] { zoomOut(); });
-    key({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { resetZoom(); });
+        [this] { press(SizeKey::ZoomOut); });
+    key({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { press(SizeKey::ResetZoom); });
 }
 
 void Course::adopt(Page *page)
 {
     page->addActions(m_keys);
+    page->installEventFilter(m_settleWatch);
+}
+
+void Course::press(SizeKey key)
+{
+    m_held.push_back(key);
+    // A change that has settled, the look at it still on its way, holds
+    // nothing back.
+    if (m_settling && isSettled(m_settling))
+        m_settling = nullptr;
+    runHeld();
+}
+
+void Course::act(SizeKey key)
+{
+    switch (key) {
+    case SizeKey::FullScreen: setFullScreen(!m_view.fullScreen); break;
+    case SizeKey::Leave: setFullScreen(false); break;
+    case SizeKey::ZoomIn: zoomIn(); break;
+    case SizeKey::ZoomOut: zoomOut(); break;
+    case SizeKey::ResetZoom: resetZoom(); break;
+    }
+}
+
+bool Course::fullScreenAhead() const
+{
+    bool fullScreen = m_view.fullScreen;
+    for (SizeKey key : m_held) {
+        if (key == SizeKey::FullScreen)
+            fullScreen = !fullScreen;
+        else if (key == SizeKey::Leave)
+            fullScreen = false;
+    }
+    return fullScreen;
+}
+
+bool Course::isSettled(const Page *page) const
+{
+    const QWindow *window = page->windowHandle();
+    if (!page->isVisible() || !window)
+        return true;
+    if (!window->isExposed())
+        return false;
+    // Full screen once the window fills its screen: granted by the window
+    // manager, or sized by the course where there is none; in a window once
+    // it has the size of the course's zoom.
+    if (!m_view.fullScreen)
+        return page->size() == page->designSize(m_view.zoom);
+    return !window->screen() || page->geometry() == window->screen()->geometry();
+}
+
+void Course::awaitSettling(Page *page)
+{
+    m_settling = isSettled(page) ? nullptr : page;
+    // Its window too: a page put away comes back in a new one.
+    if (m_settling)
+        page->windowHandle()->installEventFilter(m_settleWatch);
+
+    if (!m_settling)
+        runHeldLater();
+}
+
+void Course::checkSettled()
+{
+    m_checkPosted = false;
+
+    if (m_settling && isSettled(m_settling))
+        release(m_settling);
+}
+
+void Course::release(const Page *page)
+{
+    if (page != m_settling)
+        return;
+    m_settling = nullptr;
+    runHeld();
+}
+
+void Course::runHeldLater()
+{
+    // After the event that settled the change has been handled through.
+    if (!m_held.empty())
+        QMetaObject::invokeMethod(this, &Course::runHeld, Qt::QueuedConnection);
+}
+
+void Course::runHeld()
+{
+    // Each key on the page then in front; one that starts a change holds
+    // the rest again until it has settled.
+    while (!m_settling && !m_held.empty()) {
+        const SizeKey key = m_held.front();
+        m_held.erase(m_held.begin());
+        act(key);
+    }
+    m_leave->setEnabled(fullScreenAhead());
 }
 
 Course::~Course()
@@ -236,6 +370,7 @@ void Course::start(bool fullScreen)
     mainPage->show();
     mainPage->raise();
     mainPage->activateWindow();
+    awaitSettling(mainPage);
     if (fullScreen)
         holdFullScreen(mainPage);
 }
@@ -278,6 +413,7 @@ void Course::show(int number)
     target->show();
     target->raise();
     target->activateWindow();
+    awaitSettling(target);
     if (m_view.fullScreen) {
         coverBeneath(target);
         holdFullScreen(target);
@@ -353,6 +489,7 @@ void Course::pageClosed(Page *page)
     beneath->show();
     beneath->raise();
     beneath->activateWindow();
+    awaitSettling(beneath);
     holdFullScreen(beneath);
 }
 
@@ -505,12 +642,13 @@ View Course::here()
 void Course::setView(const View &view)
 {
     m_view = view;
-    m_leave->setEnabled(m_view.fullScreen);
+    m_leave->setEnabled(fullScreenAhead());
     // The page in front takes the new size at once; those beneath only
     // their window's, and their layout when next in front.
     Page *top = front();
     const View now = here();
     top->present(now);
+    awaitSettling(top);
     if (m_view.fullScreen) {
         coverBeneath(top);
         holdFullScreen(top);
@@ -634,11 +772,15 @@ void Course::holdFullScreen(Page *page, int tries)
     // The window manager has its say after the window is mapped; what it
     // did is looked at a moment later, a few times.
     QTimer::singleShot(tries ? 200 : 150, page, [this, page, tries] {
-        if (!m_view.fullScreen || front() != page || !page->isVisible() || !page->windowHandle())
+        if (!m_view.fullScreen || front() != page || !page->isVisible() || !page->windowHandle()) {
+            release(page);
             return;
+        }
         const QRect screen = page->windowHandle()->screen()->geometry();
-        if (page->geometry() == screen)
+        if (page->geometry() == screen) {
+            checkSettled();
             return;
+        }
         if (!page->windowHandle()->isExposed() && tries < 5) {
             holdFullScreen(page, tries + 1);
             return;
@@ -657,10 +799,13 @@ void Course::holdFullScreen(Page *page, int tries)
         } else {
             // Unframed where a window manager frames the pages: it filled
             // the screen as it sees it, which is where the page stays.
+            release(page);
             return;
         }
         if (tries < 5)
             holdFullScreen(page, tries + 1);
+        else
+            release(page); // what could be done is done: keys held act
     });
 }
 

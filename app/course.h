@@ -81,6 +81,8 @@ public:
     // Waits for the pictures being drawn in the background and hands them
     // to their pages (for the gallery, the tests and the benchmarks).
     void settlePictures();
+    // Pictures are being drawn in the background.
+    bool picturesPending() const { return !m_picturesBeingDrawn.isEmpty(); }
 
     // The size of the course, which every page takes when it is shown: a
     // zoom in a window, or full screen, on the screen of the page in front.
@@ -94,6 +96,15 @@ public:
     static QString zoomSteps();
     // The actions behind those keys, on every page.
     const QList<QAction *> &keys() const { return m_keys; }
+    // What those keys do. A key pressed while a change is still settling (a
+    // page shown and not yet on the screen, a full screen not yet granted)
+    // is held, and acts on the page in front once that change has settled,
+    // in the order pressed; with nothing settling it acts at once.
+    enum class SizeKey { FullScreen, Leave, ZoomIn, ZoomOut, ResetZoom };
+    void press(SizeKey key);
+    // A change the course started that has not settled yet, or keys held
+    // until it has.
+    bool settling() const { return m_settling || !m_held.empty(); }
     void zoomIn();
     void zoomOut();
     void resetZoom();
@@ -139,6 +150,18 @@ private:
     void coverBeneath(Page *front);
     void uncover();
     void pageClosed(Page *page);
+    void act(SizeKey key);
+    // The change just started on this page settles with its real events:
+    // its window exposed and, in full screen, filling its screen (or the
+    // full-screen check giving its verdict).
+    void awaitSettling(Page *page);
+    bool isSettled(const Page *page) const;
+    void checkSettled();
+    void release(const Page *page);
+    void runHeldLater();
+    void runHeld();
+    // Where the held keys leave the course: full screen or not.
+    bool fullScreenAhead() const;
     // The page the course last brought to the front that is still in sight,
     // or the main page.
     Page *front() const;
@@ -168,6 +191,10 @@ private:
     QTimer m_beneath;       // sizes the windows beneath, a moment after a change
     bool m_managed = false; // a window manager framed a page: it is there
 
+    Page *m_settling = nullptr;  // the page whose change is settling
+    std::vector<SizeKey> m_held; // keys pressed meanwhile, first first
+    bool m_checkPosted = false;  // a look at the settling page is on its way
+    QObject *m_settleWatch = nullptr;
     std::vector<Page *> m_order;   // pages in the order they last came to the front
     std::vector<Page *> m_covered; // put out of sight under a full-screen page, lowest first
     std::array<std::unique_ptr<Page>, pageCount> m_pages;

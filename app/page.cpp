@@ -372,8 +372,12 @@ bool Page::eventFilter(QObject *watched, QEvent *event)
 void Page::resizeEvent(QResizeEvent *event)
 {
     // A full-screen window that the window manager gave a screen's new size
-    // (a projector switching its resolution) is laid out for that size.
-    if (m_fullScreen && m_built && !m_layoutDue && isVisible()) {
+    // (a projector switching its resolution) is laid out for that size; the
+    // sizes a window passes through on its way out of full screen and back
+    // (the page's size at a zoom) are not a screen's.
+    const bool aWindowsSize = std::ranges::any_of(
+        Course::zooms, [&](qreal zoom) { return event->size() == designSize(zoom); });
+    if (m_fullScreen && m_built && !m_layoutDue && isVisible() && !aWindowsSize) {
         const auto [scale, origin] = fitTo(event->size());
         if (!qFuzzyCompare(scale, this->scale()) || origin != m_origin)
             layOut(scale, origin, true);

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScreen>
+#include <QSet>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -152,6 +153,79 @@ BENCHMARK(BM_SizeChange)
     ->ArgsProduct({{GoFullScreen, LeaveFullScreen, ZoomIn, ZoomReset}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+
+// Every picture of the page in front drawn sharp for the page's new scale:
+// from the change (full screen, or a zoom to 125 %) until the last one the
+// course draws in the background is handed to the page and the page is
+// drawn with it. Each change comes to a scale whose pictures are not drawn
+// yet: the pictures of a third scale are drawn between, untimed.
+enum PictureChange { ToFullScreen, ToZoom };
+
+void BM_PicturesSharp(benchmark::State &state)
+{
+    const auto change = PictureChange(state.range(0));
+    const int number = int(state.range(1));
+    Course course;
+    showAndSettle(course, 1);
+    course.buildAll();
+    showAndSettle(course, number);
+    Page *page = course.buildPage(number);
+    // The page alone on the screen: the main page, brought back beneath it
+    // each time full screen ends, could take the focus and be the page the
+    // next change acts on.
+    course.buildPage(1)->hide();
+    QSet<QByteArray> assets;
+    for (const Capacitores::Control &row : page->definition().page.controls.rows())
+        if (row.picture)
+            assets.insert(row.picture);
+    QSet<QByteArray> sharp;
+    qint64 drawn = 0;
+    QObject::connect(&course, &Course::pictureReady, page,
+                     [&sharp, page](const QByteArray &asset, qreal scale) {
+                         if (qFuzzyCompare(scale, page->scale()))
+                             sharp.insert(asset);
+                     });
+    const auto windowAt = [page](qreal zoom) {
+        return [page, zoom] {
+            return !page->isFullScreen() && page->size() == page->designSize(zoom);
+        };
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Back to 100 % in a window, and the pictures of the page drawn for
+        // a third scale: those of the change's scale are let go of.
+        course.setFullScreen(false);
+        course.resetZoom();
+        settle(windowAt(1));
+        for (const QByteArray &asset : assets)
+            course.pictureSoon(asset.constData(), 1.75);
+        course.settlePictures();
+        settle([] { return false; }, 50);
+        sharp.clear();
+        state.ResumeTiming();
+        if (change == ToFullScreen)
+            course.setFullScreen(true);
+        else
+            course.zoomIn();
+        settle([&] { return sharp.contains(assets); }, 5000);
+        page->repaint();
+        if (!sharp.contains(assets)) {
+            state.SkipWithError("the pictures were not drawn sharp within 5 s");
+            break;
+        }
+        drawn += sharp.size();
+    }
+    state.counters["pictures"] = double(assets.size());
+    state.counters["drawn"] = double(drawn) / double(std::max<qint64>(1, state.iterations()));
+    state.counters["scale"] = page->scale();
+}
+// The pages with the most and the largest pictures: photographs composed
+// into figures (Form14, Form15, Form16) and three figures on one page (Form5).
+BENCHMARK(BM_PicturesSharp)
+    ->ArgNames({"change", "page"})
+    ->ArgsProduct({{ToFullScreen, ToZoom}, {5, 14, 15, 16}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // Between pages seen before, full screen.
 void BM_FullScreenSwitch(benchmark::State &state)

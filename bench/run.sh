@@ -39,6 +39,12 @@ full_go_ms=$(echo "$going" | awk '$1 ~ /^BM_GoFullScreen/ { print $2; exit }')
 full_empty_ms=$(echo "$going" | awk '$1 ~ /^BM_EmptyWindowFullScreen/ { print $2; exit }')
 full_go_own_ms=$(echo "$going" | sed -n 's/.*own_ms=\([0-9.]*\).*/\1/p')
 
+# Every picture of a picture-heavy page sharp after going full screen or a
+# zoom, with the window manager, the slowest page and change counted.
+pictures=$(./build/bench/capacitores-bench-fullscreen --benchmark_filter='BM_PicturesSharp' 2>/dev/null | sed -n '/^Benchmark/,$p')
+echo "$pictures"
+pictures_ms=$(echo "$pictures" | awk '$1 ~ /^BM_PicturesSharp/ && $2 > worst { worst = $2 } END { print worst + 0 }')
+
 # Switching pages is the program's own work: measured without a window
 # manager, whose round trips for each activation would dominate it.
 stop_window_manager
@@ -88,8 +94,9 @@ awk '$1 == "BM_ReadClass/100" { small = $2 } $1 == "BM_ReadClass/1000" { large =
 
 echo
 echo "== Page, practice and result sheet figures against their targets"
-awk -v go="$full_go_ms" -v own="$full_go_own_ms" -v empty="$full_empty_ms" -v fsw="$full_switch_ms" -v ffs="$full_first_ms" -v fm="$full_memory" 'BEGIN {
+awk -v pic="$pictures_ms" -v go="$full_go_ms" -v own="$full_go_own_ms" -v empty="$full_empty_ms" -v fsw="$full_switch_ms" -v ffs="$full_first_ms" -v fm="$full_memory" 'BEGIN {
     printf "full screen   %6.2f ms   (going full screen, the page redrawn, the window manager included; by the course itself %.2f ms; an empty window %.2f ms; target 50 ms)  %s\n", go, own, empty, go <= 50 ? "met" : "MISSED"
+    printf "  pictures    %6.1f ms   (every picture of the page in front sharp after the change, the slowest page; target 300 ms)  %s\n", pic, pic <= 300 ? "met" : "MISSED"
     printf "  switch      %6.2f ms   (a page seen before; target 16 ms)  %s\n", fsw, fsw <= 16 ? "met" : "MISSED"
     printf "  first       %6.2f ms   (a page never shown before; target 33 ms)  %s\n", ffs, ffs <= 33 ? "met" : "MISSED"
     printf "  memory      %6.1f MiB  (every page seen full screen; target < 120 MiB)  %s\n", fm, fm < 120 ? "met" : "MISSED"

@@ -66,6 +66,9 @@ private Q_SLOTS:
     void keysTypedInAFieldStillSize();
     void aDialogKeepsItsEsc();
     void aKeyRightAfterAClickActsOnTheNewPage();
+    void keysWhileAPageComes_data();
+    void keysWhileAPageComes();
+    void aKeyWithNothingSettlingActsAtOnce();
 
 private:
     Page *page(int number) const { return m_course->buildPage(number); }
@@ -116,6 +119,8 @@ void ZoomTest::keys()
         QSKIP("the screen has no room for a zoom of 125 %");
     for (const Key &key : keys)
         press(key);
+    // A key pressed while full screen is being granted acts once it is.
+    QTRY_VERIFY(!m_course->settling());
     QCOMPARE(m_course->view().zoom, zoom);
     QCOMPARE(m_course->view().fullScreen, fullScreen);
     QTRY_COMPARE(page(1)->isFullScreen(), fullScreen);
@@ -227,6 +232,7 @@ void ZoomTest::backTo100IsThePageAsItWas()
     press({Qt::Key_F11});
     press({Qt::Key_Escape});
     press({Qt::Key_0, Qt::ControlModifier});
+    QTRY_VERIFY(!m_course->settling());
     QCOMPARE(p->scale(), 1.0);
     QTRY_COMPARE(p->size(), p->designSize(1.0));
     QCOMPARE(p->grab().toImage(), before);
@@ -271,10 +277,72 @@ void ZoomTest::aKeyRightAfterAClickActsOnTheNewPage()
     // full screen, not the one clicked.
     QTest::mouseClick(page(1)->control<QAbstractButton>("BitBtn2"), Qt::LeftButton);
     QTest::keyClick(page(1), Qt::Key_F11);
-    QVERIFY(m_course->view().fullScreen);
+    QTRY_VERIFY(m_course->view().fullScreen);
     QTRY_VERIFY(page(3)->isFullScreen());
     QVERIFY(page(3)->isVisible());
     QVERIFY(!page(1)->isFullScreen());
+}
+
+void ZoomTest::keysWhileAPageComes_data()
+{
+    QTest::addColumn<QList<Key>>("keys");
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<bool>("fullScreen");
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    // clang-format off
+    QTest::newRow("F11") << QList<Key>{{Qt::Key_F11}} << 1.0 << true;
+    QTest::newRow("F11 twice") << QList<Key>{{Qt::Key_F11}, {Qt::Key_F11}} << 1.0 << false;
+    QTest::newRow("F11 three times")
+        << QList<Key>{{Qt::Key_F11}, {Qt::Key_F11}, {Qt::Key_F11}} << 1.0 << true;
+    // Esc held behind the F11 that makes it mean something.
+    QTest::newRow("F11, Esc") << QList<Key>{{Qt::Key_F11}, {Qt::Key_Escape}} << 1.0 << false;
+    QTest::newRow("Ctrl+Shift+F, Esc, Ctrl+Shift+F")
+        << QList<Key>{{Qt::Key_F, ctrlShift}, {Qt::Key_Escape}, {Qt::Key_F, ctrlShift}} << 1.0 << true;
+    QTest::newRow("Ctrl++") << QList<Key>{{Qt::Key_Plus, ctrl}} << 1.25 << false;
+    QTest::newRow("Ctrl++, Ctrl+0") << QList<Key>{{Qt::Key_Plus, ctrl}, {Qt::Key_0, ctrl}} << 1.0 << false;
+    // In order: the zoom before full screen is kept, the one after is none.
+    QTest::newRow("Ctrl++, F11, Esc")
+        << QList<Key>{{Qt::Key_Plus, ctrl}, {Qt::Key_F11}, {Qt::Key_Escape}} << 1.25 << false;
+    QTest::newRow("F11, Ctrl++, Esc")
+        << QList<Key>{{Qt::Key_F11}, {Qt::Key_Plus, ctrl}, {Qt::Key_Escape}} << 1.0 << false;
+    // clang-format on
+}
+
+void ZoomTest::keysWhileAPageComes()
+{
+    // Keys pressed on the page clicked, before the page it opens is on the
+    // screen: held, each acting once and in order on the new page.
+    QFETCH(QList<Key>, keys);
+    QFETCH(qreal, zoom);
+    QFETCH(bool, fullScreen);
+    if (largestZoom(page(1)) < 1.25)
+        QSKIP("the screen has no room for a zoom of 125 %");
+    QTest::mouseClick(page(1)->control<QAbstractButton>("BitBtn2"), Qt::LeftButton);
+    QVERIFY(m_course->settling());
+    for (const Key &key : keys)
+        QTest::keyClick(page(1), Qt::Key(key.key), key.modifiers);
+    QTRY_VERIFY(!m_course->settling());
+    QCOMPARE(m_course->view().zoom, zoom);
+    QCOMPARE(m_course->view().fullScreen, fullScreen);
+    QVERIFY(page(3)->isVisible());
+    QTRY_COMPARE(page(3)->isFullScreen(), fullScreen);
+    QCOMPARE(page(3)->scale(), fullScreen ? page(3)->fitTo(page(3)->size()).first : zoom);
+    if (!fullScreen)
+        QTRY_COMPARE(page(3)->size(), page(3)->designSize(zoom));
+    QVERIFY(!page(1)->isFullScreen());
+}
+
+void ZoomTest::aKeyWithNothingSettlingActsAtOnce()
+{
+    // Nothing held, nothing waited for: the key acts as it is pressed.
+    QTRY_VERIFY(!m_course->settling());
+    press({Qt::Key_F11});
+    QVERIFY(m_course->view().fullScreen);
+    QVERIFY(page(1)->windowState() & Qt::WindowFullScreen);
+    QTRY_VERIFY(!m_course->settling());
+    press({Qt::Key_Escape});
+    QVERIFY(!m_course->view().fullScreen);
 }
 
 QTEST_MAIN(ZoomTest)

@@ -1031,6 +1031,66 @@ def full_screen_walks(course, source_dir):
     check(course.ended() == 0, "closing the main page did not end the program with status 0")
 
 
+def stacking():
+    """The windows the window manager has mapped, lowest first."""
+    out = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], capture_output=True,
+                         text=True).stdout
+    return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
+
+
+def keys_faster(course, source_dir):
+    """Space on a focused "SEGUE" and F11 within 30 ms, nine times: the
+    page just opened is the one in front, full screen, and the page left
+    does not cover it; Esc between the runs brings the window back."""
+    screen = tuple(int(n) for n in x("getdisplaygeometry").split())
+    check(screen == (1920, 1080), f"the test display is {screen}, not 1920 x 1080")
+    area = (0, 0) + screen
+    course.press(1, "Teoria", 3)
+    course.windows_renewed = True
+    for frm in range(3, 12):
+        to = frm + 1
+        segue = course.find(frm, "SEGUE", "push button")
+        check(segue is not None, f"Form{frm} shows no button \"SEGUE\"")
+        check(segue.queryComponent().grabFocus(), f"\"SEGUE\" on Form{frm} did not take the focus")
+        wait_for(lambda: states(segue).contains(pyatspi.STATE_FOCUSED),
+                 f"\"SEGUE\" on Form{frm} to take the focus")
+        if frm % 2:
+            x("key", "--delay", "20", "space", "F11")
+        else:
+            # Typed fast: F11 down before Space is let go.
+            x("keydown", "space")
+            x("key", "F11")
+            x("keyup", "space")
+        frame = wait_for(lambda: course._front_is(to), f"Form{to} in front after Space and F11 "
+                         f"on Form{frm}")
+        course._arrived(to, frame)
+        filling(course, to, area, "the screen")
+        # Settled: nothing changes any more after a moment.
+        time.sleep(0.5)
+        new, old = int(course.xids[to]), int(course.xids[frm])
+        check(x("getactivewindow") == course.xids[to],
+              f"run {frm - 2}: \"{x('getwindowname', x('getactivewindow'))}\" is in front, "
+              f"not Form{to}")
+        check(window_geometry(course.xids[to]) == area
+              and "_NET_WM_STATE_FULLSCREEN" in net_wm_state(course.xids[to]),
+              f"run {frm - 2}: Form{to} stands at {window_geometry(course.xids[to])} with "
+              f"{sorted(net_wm_state(course.xids[to]))}")
+        order = stacking()
+        check(new in order and (old not in order or order.index(old) < order.index(new)),
+              f"run {frm - 2}: Form{frm} covers Form{to}")
+        if old in order:
+            check("_NET_WM_STATE_FULLSCREEN" not in net_wm_state(course.xids[frm]),
+                  f"run {frm - 2}: Form{frm}, the page left, is full screen")
+        x("key", "Escape")
+        wait_for(lambda: window_size(course.xids[to]) == (632, 453)
+                 and x("getactivewindow") == course.xids[to],
+                 f"Form{to} back in a window in front after Esc")
+    print("nine times Space and F11 within 30 ms: the page opened came full screen in front")
+    course.goto(1)
+    course.close_box(1)
+    check(course.ended() == 0, "closing the main page did not end the program with status 0")
+
+
 class Display:
     """An X server of the scenario's own: Xvfb, or a server with the dummy
     video driver where monitors are set with RandR."""
@@ -1210,6 +1270,7 @@ SCENARIOS = {
     "full-screen": full_screen,
     "plate-drag": plate_drag,
     "full-screen-walks": full_screen_walks,
+    "keys-faster": keys_faster,
 }
 # Scenarios on an X server of their own: (what they need, how they run).
 OWN_DISPLAY = {
