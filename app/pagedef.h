@@ -95,11 +95,12 @@ void pageTableError_startIsNotAStepOfTheSlider();
 void pageTableError_startItemIsNotAnEntryOfTheList();
 void pageTableError_readingIsNotALabelDefinedEarlier();
 
-// A page's own controls, checked when the page module is compiled: every
-// control has a name no other control of the table has, every parent is a
-// panel and every read-out a label that come earlier in the same table (so
-// they are built first), every picture names its asset and every drawing its
-// figure, and a slider or list starts on one of its own steps or entries.
+// A page's controls, its family's rows among them, checked when the page
+// module is compiled: every control has a name no other control of the table
+// has, every parent is a panel and every read-out a label that come earlier
+// in the same table (so they are built first), every picture names its asset
+// and every drawing its figure, and a slider or list starts on one of its own
+// steps or entries.
 // Only a constexpr array converts to it, or the constexpr rows of a family
 // joined to one.
 template<std::size_t Capacity>
