@@ -23,7 +23,7 @@ QString capacitance(double farads)
 } // namespace
 
 AssociationLabPage::AssociationLabPage(const PageDef &definition, const AssociationLab &lab,
-                                       Course &course)
+                                       PageHost &course)
     : LabPage(definition, lab.bar, course)
     , m_lab(lab)
 {

@@ -19,7 +19,7 @@ class AssociationLabPage : public LabPage
 {
     Q_OBJECT
 public:
-    AssociationLabPage(const PageDef &definition, const AssociationLab &lab, Course &course);
+    AssociationLabPage(const PageDef &definition, const AssociationLab &lab, PageHost &course);
 
 protected:
     void buildAfter(Builder &builder) override;

@@ -4,6 +4,7 @@
 #include "glyphbutton.h"
 #include "labdrawings.h"
 #include "letterbutton.h"
+#include "look.h"
 #include "page.h"
 #include "radiogroup.h"
 #include "tilededit.h"
@@ -26,29 +27,6 @@ namespace {
 QString text(const char *utf8)
 {
     return QString::fromUtf8(utf8 ? utf8 : "");
-}
-
-constexpr QPalette::ColorRole textRoles[] = {QPalette::WindowText, QPalette::ButtonText,
-                                             QPalette::Text};
-constexpr QPalette::ColorGroup textGroups[] = {QPalette::Active, QPalette::Inactive};
-
-void setTextColour(QWidget *widget, QColor colour)
-{
-    // A palette of its own costs every control half a kilobyte: a control
-    // whose page or panel already writes in its colour goes without.
-    QPalette palette = widget->palette();
-    bool inherited = true;
-    for (auto group : textGroups)
-        for (auto role : textRoles)
-            inherited = inherited && palette.brush(group, role) == QBrush(colour);
-    if (inherited)
-        return;
-    // One brush shared by the six entries.
-    const QBrush brush(colour);
-    for (auto group : textGroups)
-        for (auto role : textRoles)
-            palette.setBrush(group, role, brush);
-    widget->setPalette(palette);
 }
 
 void setBackground(QWidget *widget, QColor colour)
@@ -102,15 +80,6 @@ Builder::Builder(Page &page)
 {
 }
 
-void Builder::applyFont(QWidget *widget, Font font, Font pageFont)
-{
-    const Font f = font.isSet() ? font : pageFont;
-    widget->setFont(Look::qfont(f));
-    const Colour colour = f.colour.isSet() ? f.colour : pageFont.colour;
-    if (colour.isSet())
-        setTextColour(widget, toQColor(colour));
-}
-
 QWidget *Builder::parentFor(const Control &control) const
 {
     if (!control.parent)
@@ -131,7 +100,7 @@ struct KindOf<Kind::Label> {
         auto *label = new QLabel(text(c.text), m.parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        Builder::applyFont(label, c.font, m.pageFont);
+        Look::applyFont(label, c.font, m.pageFont);
         if (c.background.isSet())
             setBackground(label, toQColor(c.background));
         // Labels size themselves to their one line; one pixel more keeps the
@@ -172,7 +141,7 @@ struct KindOf<Kind::Panel> {
         auto *panel = new BevelPanel(m.parent);
         panel->setBevel(c.bevel);
         setBackground(panel, toQColor(c.background.isSet() ? c.background : Colours::clBtnFace));
-        Builder::applyFont(panel, c.font, m.pageFont);
+        Look::applyFont(panel, c.font, m.pageFont);
         panel->setCaption(text(c.text));
         panel->setGeometry(c.x, c.y, c.w, c.h);
         return panel;
@@ -187,7 +156,7 @@ struct KindOf<Kind::Button> {
     {
         const Control &c = m.row;
         auto *button = new GlyphButton(c.glyph, text(c.text), m.parent);
-        Builder::applyFont(button, c.font, m.pageFont);
+        Look::applyFont(button, c.font, m.pageFont);
         button->setGeometry(c.x, c.y, c.w, c.h);
         return button;
     }
@@ -202,7 +171,7 @@ struct KindOf<Kind::LetterButton> {
         const Control &c = m.row;
         auto *button = new LetterButton(m.parent);
         button->setText(text(c.text));
-        Builder::applyFont(button, c.font, m.pageFont);
+        Look::applyFont(button, c.font, m.pageFont);
         button->setGeometry(c.x, c.y, c.w, c.h);
         return button;
     }
@@ -216,7 +185,7 @@ struct KindOf<Kind::RadioGroup> {
     {
         const Control &c = m.row;
         auto *group = new RadioGroup(text(c.text), m.parent);
-        Builder::applyFont(group, c.font, m.pageFont);
+        Look::applyFont(group, c.font, m.pageFont);
         if (c.background.isSet())
             setBackground(group, toQColor(c.background));
         group->setGeometry(c.x, c.y, c.w, c.h);
@@ -233,7 +202,7 @@ struct KindOf<Kind::Edit> {
         const Control &c = m.row;
         QLineEdit *edit = c.tiled ? new TiledEdit(m.parent) : new QLineEdit(m.parent);
         edit->setText(text(c.text));
-        Builder::applyFont(edit, c.font, m.pageFont);
+        Look::applyFont(edit, c.font, m.pageFont);
         // Fields that only ever show results are disabled from the start: keep
         // their text in its colour. A field the student types into greys out
         // as usual once it is locked.

@@ -90,10 +90,6 @@ public:
     // Sets the keyboard order and gives the first stop the focus.
     void finish();
 
-    // Gives a widget a table font (unset: the page's) and its text colour;
-    // pages use it for their own default font too.
-    static void applyFont(QWidget *widget, Font font, Font pageFont);
-
 private:
     QWidget *parentFor(const Control &control) const;
     void checkName(const Control &control) const;

@@ -24,7 +24,8 @@ QString seconds(double value)
 
 } // namespace
 
-ChargingLabPage::ChargingLabPage(const PageDef &definition, const ChargingLab &lab, Course &course)
+ChargingLabPage::ChargingLabPage(const PageDef &definition, const ChargingLab &lab,
+                                 PageHost &course)
     : LabPage(definition, lab.bar, course)
     , m_lab(lab)
     , m_timer(new QTimer(this))

@@ -27,7 +27,7 @@ class ChargingLabPage : public LabPage
 {
     Q_OBJECT
 public:
-    ChargingLabPage(const PageDef &definition, const ChargingLab &lab, Course &course);
+    ChargingLabPage(const PageDef &definition, const ChargingLab &lab, PageHost &course);
 
     // One time constant on screen, whatever it is in the circuit.
     static constexpr double screenMsPerTau = 1000 * Physics::screenSecondsPerTau;

@@ -38,7 +38,7 @@ constexpr int rowStep = 40;
 
 } // namespace
 
-ChoicePage::ChoicePage(const PageDef &definition, const ChoiceQuestion &question, Course &course)
+ChoicePage::ChoicePage(const PageDef &definition, const ChoiceQuestion &question, PageHost &course)
     : QuestionPage(definition, question.frame, course)
     , m_question(question)
 {

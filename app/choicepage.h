@@ -20,7 +20,7 @@ class ChoicePage : public QuestionPage
 public:
     static constexpr int rows = Exercise::choiceCount;
 
-    ChoicePage(const PageDef &definition, const ChoiceQuestion &question, Course &course);
+    ChoicePage(const PageDef &definition, const ChoiceQuestion &question, PageHost &course);
 
     const ChoiceQuestion &question() const { return m_question; }
 

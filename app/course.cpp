@@ -2,6 +2,8 @@
 
 #include "../pages/pages.h"
 #include "art.h"
+#include "familyregistry.h"
+#include "look.h"
 #include "navigation.h"
 #include "page.h"
 
@@ -73,7 +75,7 @@ std::span<const PageDef *const> Course::catalogue()
     return pageTable;
 }
 
-int Course::questionOf(int page)
+int Course::questionOf(int page) const
 {
     int question = 0;
     for (const PageDef *def : pageTable) {

@@ -2,13 +2,12 @@
 // the moves between them.
 #pragma once
 
-#include "../exercise/resultsheet.h"
 #include "page.h"
 #include "pagedef.h"
+#include "pagehost.h"
 
 #include <QHash>
 #include <QList>
-#include <QObject>
 #include <QPixmap>
 #include <QRandomGenerator>
 #include <QSet>
@@ -26,7 +25,7 @@ namespace Capacitores {
 
 class Page;
 
-class Course : public QObject
+class Course : public PageHost
 {
     Q_OBJECT
 public:
@@ -51,19 +50,12 @@ public:
     // Builds every page not built yet.
     void buildAll();
 
-    QRandomGenerator &random() { return m_random; }
-    // What the student answered in this run: the count of right answers and
-    // the result sheet.
-    Exercise::AnswerBook &answers() { return m_answers; }
+    QRandomGenerator &random() override { return m_random; }
+    Exercise::AnswerBook &answers() override { return m_answers; }
     const Exercise::AnswerBook &answers() const { return m_answers; }
-    // Question 1 … 20 of a question page, in catalogue order; 0 for any
-    // other page.
-    static int questionOf(int page);
+    int questionOf(int page) const override;
 
-    // A picture of the assets ("icons/right"), decoded once for the whole
-    // course in the copy that suits the screen; every control showing it
-    // shares that copy.
-    QPixmap picture(const char *asset);
+    QPixmap picture(const char *asset) override;
     // The same picture for a page laid out at `scale` (1.25 for 125 %): its
     // logical size is its size at 100 % times the scale, rounded to whole
     // pixels (Art::scaled), drawn for the screen's device-pixel ratio, which
@@ -77,7 +69,7 @@ public:
     // drawn already; otherwise the one of 100 % enlarged to its size, while
     // the sharp one is drawn in the background, after which pictureReady()
     // says so.
-    QPixmap pictureSoon(const char *asset, qreal scale);
+    QPixmap pictureSoon(const char *asset, qreal scale) override;
     // Waits for the pictures being drawn in the background and hands them
     // to their pages (for the gallery, the tests and the benchmarks).
     void settlePictures();
@@ -108,8 +100,6 @@ protected:
 Q_SIGNALS:
     // The main page was closed: the program ends.
     void finished();
-    // The sharp picture for `scale` that pictureSoon() promised is drawn.
-    void pictureReady(const QByteArray &asset, qreal scale);
 
 private:
     void connectRoutes(int from);

@@ -1,5 +1,7 @@
 #include "glyphs.h"
 
+#include "look.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QPixmapCache>

@@ -44,7 +44,7 @@ class LabPage : public TheoryPage
 {
     Q_OBJECT
 public:
-    LabPage(const PageDef &definition, const TheoryBar &bar, Course &course)
+    LabPage(const PageDef &definition, const TheoryBar &bar, PageHost &course)
         : TheoryPage(definition, bar, course)
     {
     }

@@ -35,6 +35,42 @@ QColor toQColor(Colour colour)
     return {};
 }
 
+namespace {
+
+constexpr QPalette::ColorRole textRoles[] = {QPalette::WindowText, QPalette::ButtonText,
+                                             QPalette::Text};
+constexpr QPalette::ColorGroup textGroups[] = {QPalette::Active, QPalette::Inactive};
+
+void setTextColour(QWidget *widget, QColor colour)
+{
+    // A palette of its own costs every control half a kilobyte: a control
+    // whose page or panel already writes in its colour goes without.
+    QPalette palette = widget->palette();
+    bool inherited = true;
+    for (auto group : textGroups)
+        for (auto role : textRoles)
+            inherited = inherited && palette.brush(group, role) == QBrush(colour);
+    if (inherited)
+        return;
+    // One brush shared by the six entries.
+    const QBrush brush(colour);
+    for (auto group : textGroups)
+        for (auto role : textRoles)
+            palette.setBrush(group, role, brush);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+void Look::applyFont(QWidget *widget, Font font, Font fallback)
+{
+    const Font f = font.isSet() ? font : fallback;
+    widget->setFont(qfont(f));
+    const Colour colour = f.colour.isSet() ? f.colour : fallback.colour;
+    if (colour.isSet())
+        setTextColour(widget, toQColor(colour));
+}
+
 QString assetPath(const char *name, const char *ending)
 {
     return QStringLiteral(":/assets/") + QLatin1String(name) + QLatin1String(ending);

@@ -1,19 +1,9 @@
 #include "page.h"
 
 #include "art.h"
-#include "associationlab.h"
 #include "builder.h"
-#include "charginglab.h"
-#include "choicepage.h"
-#include "course.h"
-#include "platelab.h"
-#include "practicepage.h"
+#include "look.h"
 #include "radiogroup.h"
-#include "resultpage.h"
-#include "theorypage.h"
-#include "topicpage.h"
-#include "truefalsepage.h"
-#include "typedanswerpage.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -29,7 +19,7 @@
 
 namespace Capacitores {
 
-Page::Page(const PageDef &definition, Course &course)
+Page::Page(const PageDef &definition, PageHost &course)
     : QWidget(nullptr)
     , m_definition(definition)
     , m_course(course)
@@ -42,7 +32,7 @@ Page::Page(const PageDef &definition, Course &course)
     palette.setColor(QPalette::Window, toQColor(layout.background));
     setPalette(palette);
     setAutoFillBackground(true);
-    Builder::applyFont(this, layout.font, layout.font);
+    Look::applyFont(this, layout.font, layout.font);
     resize(632, layout.clientHeight);
 }
 
@@ -67,7 +57,7 @@ void Page::build()
     // A page made while the course is zoomed takes the course's size.
     if (!qFuzzyCompare(scale(), 1.0) || !m_origin.isNull() || m_fullScreen)
         layOut(scale(), m_origin, m_fullScreen);
-    connect(&m_course, &Course::pictureReady, this, [this](const QByteArray &asset, qreal scale) {
+    connect(&m_course, &PageHost::pictureReady, this, [this](const QByteArray &asset, qreal scale) {
         if (!qFuzzyCompare(scale, this->scale()))
             return;
         for (const ControlPlacement &placed : m_placed)
@@ -384,60 +374,6 @@ void Page::resizeEvent(QResizeEvent *event)
         if (placed.fill)
             placed.widget->setGeometry(m_fullScreen ? area() : rect());
     QWidget::resizeEvent(event);
-}
-
-namespace {
-
-template<class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-// Clang before 17 deduces no aggregate's template arguments by itself.
-template<class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
-
-} // namespace
-
-std::unique_ptr<Page> createPage(const PageDef &definition, Course &course)
-{
-    using Made = std::unique_ptr<Page>;
-    // One case per family and no other: a family without its case does not
-    // compile.
-    return std::visit(
-        Overloaded{
-            [&](std::monostate) -> Made { return std::make_unique<Page>(definition, course); },
-            [&](const TheoryBar &bar) -> Made {
-                return std::make_unique<TheoryPage>(definition, bar, course);
-            },
-            [&](const TopicBack &back) -> Made {
-                return std::make_unique<TopicPage>(definition, back, course);
-            },
-            [&](const TrueFalseQuestion &question) -> Made {
-                return std::make_unique<TrueFalsePage>(definition, question, course);
-            },
-            [&](const ChoiceQuestion &question) -> Made {
-                return std::make_unique<ChoicePage>(definition, question, course);
-            },
-            [&](const TypedQuestion &question) -> Made {
-                return std::make_unique<TypedAnswerPage>(definition, question, course);
-            },
-            [&](const ResultCount &result) -> Made {
-                return std::make_unique<ResultPage>(definition, result, course);
-            },
-            [&](const PlateLab &lab) -> Made {
-                return std::make_unique<PlateLabPage>(definition, lab, course);
-            },
-            [&](const ChargingLab &lab) -> Made {
-                return std::make_unique<ChargingLabPage>(definition, lab, course);
-            },
-            [&](const AssociationLab &lab) -> Made {
-                return std::make_unique<AssociationLabPage>(definition, lab, course);
-            },
-            [&](const PracticeQuestions &practice) -> Made {
-                return std::make_unique<PracticePage>(definition, practice, course);
-            },
-        },
-        definition.family);
 }
 
 } // namespace Capacitores

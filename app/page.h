@@ -3,6 +3,7 @@
 
 #include "builder.h"
 #include "pagedef.h"
+#include "pagehost.h"
 
 #include <QWidget>
 
@@ -15,8 +16,6 @@ class QLabel;
 class QScreen;
 
 namespace Capacitores {
-
-class Course;
 
 // How the course shows its pages: in a window at one of its zooms, or
 // filling a screen, the page scaled as a whole to the largest size that fits.
@@ -37,7 +36,7 @@ class Page : public QWidget
 {
     Q_OBJECT
 public:
-    Page(const PageDef &definition, Course &course);
+    Page(const PageDef &definition, PageHost &course);
     ~Page() override;
 
     // Builds the page's controls, once.
@@ -46,7 +45,8 @@ public:
 
     int number() const { return m_definition.page.number; }
     const PageDef &definition() const { return m_definition; }
-    Course &course() const { return m_course; }
+    // What the page needs of the course that holds it.
+    PageHost &course() const { return m_course; }
 
     // The control with this objectName, anywhere on the page.
     template<class T = QWidget>
@@ -132,7 +132,7 @@ private:
     static int fitLine(QLabel *label, const ControlPlacement &placed, qreal scale);
 
     const PageDef &m_definition;
-    Course &m_course;
+    PageHost &m_course;
     // A control as its row placed it at 100 %.
     struct ControlPlacement {
         QWidget *widget;
@@ -155,9 +155,5 @@ private:
     bool m_layoutDue = false; // presented without its layout, which follows when next presented
     bool m_built = false;
 };
-
-// The family class that fits the page's data; Page::build() makes its
-// controls.
-std::unique_ptr<Page> createPage(const PageDef &definition, Course &course);
 
 } // namespace Capacitores

@@ -64,7 +64,7 @@ QColor colourOf(const Dielectric &dielectric)
 
 } // namespace
 
-PlateLabPage::PlateLabPage(const PageDef &definition, const PlateLab &lab, Course &course)
+PlateLabPage::PlateLabPage(const PageDef &definition, const PlateLab &lab, PageHost &course)
     : LabPage(definition, lab.bar, course)
     , m_lab(lab)
 {

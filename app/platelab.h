@@ -26,7 +26,7 @@ class PlateLabPage : public LabPage
 {
     Q_OBJECT
 public:
-    PlateLabPage(const PageDef &definition, const PlateLab &lab, Course &course);
+    PlateLabPage(const PageDef &definition, const PlateLab &lab, PageHost &course);
 
 protected:
     void buildAfter(Builder &builder) override;

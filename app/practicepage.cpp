@@ -3,7 +3,6 @@
 #include "answerframe.h"
 #include "bevelpanel.h"
 #include "builder.h"
-#include "course.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -87,7 +86,7 @@ QStringList breakLines(const QString &text, const QLabel &label, int width, int 
 }
 
 PracticePage::PracticePage(const PageDef &definition, const PracticeQuestions &practice,
-                           Course &course)
+                           PageHost &course)
     : Page(definition, course)
     , m_practice(practice)
 {

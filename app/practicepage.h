@@ -20,7 +20,7 @@ class PracticePage : public Page
 {
     Q_OBJECT
 public:
-    PracticePage(const PageDef &definition, const PracticeQuestions &practice, Course &course);
+    PracticePage(const PageDef &definition, const PracticeQuestions &practice, PageHost &course);
 
     const Exercise::PracticeRun &run() const { return m_run; }
 

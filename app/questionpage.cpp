@@ -2,7 +2,6 @@
 
 #include "bevelpanel.h"
 #include "builder.h"
-#include "course.h"
 
 #include <QLineEdit>
 
@@ -10,7 +9,7 @@ namespace Capacitores {
 
 using namespace Colours;
 
-QuestionPage::QuestionPage(const PageDef &definition, const QuestionFrame &frame, Course &course)
+QuestionPage::QuestionPage(const PageDef &definition, const QuestionFrame &frame, PageHost &course)
     : Page(definition, course)
     , m_frame(frame)
 {
@@ -32,7 +31,7 @@ void QuestionPage::deliver(Exercise::Verdict verdict, int chosen, const QString 
 {
     if (!m_judgement.record(verdict))
         return;
-    course().answers().record(Course::questionOf(number()), verdict, chosen, typed);
+    course().answers().record(course().questionOf(number()), verdict, chosen, typed);
     const bool right = verdict == Exercise::Verdict::Right;
     m_message->setCaption(right ? QStringLiteral("CORRETO!!!") : wrongMessage());
     showMarks(right, chosen);

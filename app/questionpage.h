@@ -17,7 +17,7 @@ class QuestionPage : public Page
 {
     Q_OBJECT
 public:
-    QuestionPage(const PageDef &definition, const QuestionFrame &frame, Course &course);
+    QuestionPage(const PageDef &definition, const QuestionFrame &frame, PageHost &course);
 
     const QuestionFrame &frame() const { return m_frame; }
     // The read-only field beside "ACERTOS:", once the page is built.

@@ -1,7 +1,6 @@
 #include "resultpage.h"
 
 #include "builder.h"
-#include "course.h"
 #include "resultsheetdialog.h"
 
 #include <QAbstractButton>
@@ -9,7 +8,7 @@
 
 namespace Capacitores {
 
-ResultPage::ResultPage(const PageDef &definition, const ResultCount &result, Course &course)
+ResultPage::ResultPage(const PageDef &definition, const ResultCount &result, PageHost &course)
     : Page(definition, course)
     , m_result(result)
 {

@@ -13,7 +13,7 @@ class ResultPage : public Page
 {
     Q_OBJECT
 public:
-    ResultPage(const PageDef &definition, const ResultCount &result, Course &course);
+    ResultPage(const PageDef &definition, const ResultCount &result, PageHost &course);
 
     // "IMPRIMIR RESULTADO": the sheet's dialog, shown over the course.
     ResultSheetDialog *openSheet();

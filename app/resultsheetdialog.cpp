@@ -1,6 +1,5 @@
 #include "resultsheetdialog.h"
 
-#include "builder.h"
 #include "glyphbutton.h"
 #include "look.h"
 #include "printmodule.h"
@@ -31,14 +30,14 @@ QLabel *label(const QString &text, Font font, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
-    Builder::applyFont(l, font, font);
+    Look::applyFont(l, font, font);
     return l;
 }
 
 GlyphButton *button(const QString &text, QWidget *parent)
 {
     auto *b = new GlyphButton(Glyph::None, text, parent);
-    Builder::applyFont(b, bold(11, clMaroon), bold(11, clMaroon));
+    Look::applyFont(b, bold(11, clMaroon), bold(11, clMaroon));
     b->setAccessibleName(text);
     // Enter on a button presses that button; anywhere else, "SALVAR PDF".
     b->setAutoDefault(true);
@@ -76,7 +75,7 @@ QLineEdit *field(const QString &name, int length, QWidget *parent)
     auto *f = new QLineEdit(parent);
     f->setValidator(new CharacterLimit(length, f));
     f->setAccessibleName(name);
-    Builder::applyFont(f, regular(13, clWindowText), regular(13, clWindowText));
+    Look::applyFont(f, regular(13, clWindowText), regular(13, clWindowText));
     return f;
 }
 

@@ -10,7 +10,7 @@ class TheoryPage : public Page
 {
     Q_OBJECT
 public:
-    TheoryPage(const PageDef &definition, const TheoryBar &bar, Course &course)
+    TheoryPage(const PageDef &definition, const TheoryBar &bar, PageHost &course)
         : Page(definition, course)
         , m_bar(bar)
     {

@@ -10,7 +10,7 @@ class TopicPage : public Page
 {
     Q_OBJECT
 public:
-    TopicPage(const PageDef &definition, const TopicBack &back, Course &course)
+    TopicPage(const PageDef &definition, const TopicBack &back, PageHost &course)
         : Page(definition, course)
         , m_back(back)
     {

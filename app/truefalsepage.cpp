@@ -11,7 +11,7 @@ namespace Capacitores {
 using namespace Colours;
 
 TrueFalsePage::TrueFalsePage(const PageDef &definition, const TrueFalseQuestion &question,
-                             Course &course)
+                             PageHost &course)
     : QuestionPage(definition, question.frame, course)
     , m_question(question)
 {

@@ -15,7 +15,7 @@ class TrueFalsePage : public QuestionPage
 {
     Q_OBJECT
 public:
-    TrueFalsePage(const PageDef &definition, const TrueFalseQuestion &question, Course &course);
+    TrueFalsePage(const PageDef &definition, const TrueFalseQuestion &question, PageHost &course);
 
     const TrueFalseQuestion &question() const { return m_question; }
 

@@ -19,7 +19,7 @@ constexpr const char *lineNames[] = {"Label2", "Label3", "Label5"};
 } // namespace
 
 TypedAnswerPage::TypedAnswerPage(const PageDef &definition, const TypedQuestion &question,
-                                 Course &course)
+                                 PageHost &course)
     : QuestionPage(definition, question.frame, course)
     , m_question(question)
 {

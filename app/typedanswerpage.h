@@ -12,7 +12,7 @@ class TypedAnswerPage : public QuestionPage
 {
     Q_OBJECT
 public:
-    TypedAnswerPage(const PageDef &definition, const TypedQuestion &question, Course &course);
+    TypedAnswerPage(const PageDef &definition, const TypedQuestion &question, PageHost &course);
 
     const TypedQuestion &question() const { return m_question; }
 

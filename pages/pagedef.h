@@ -3,8 +3,8 @@
 // builder and the family classes turn it into widgets.
 #pragma once
 
-#include "../exercise/grades.h"
-#include "look.h"
+#include "colours.h"
+#include "exercise/grades.h"
 
 #include <array>
 #include <cstddef>
