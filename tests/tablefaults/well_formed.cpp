@@ -1,6 +1,6 @@
 // The rows above, mended, compile: each fault is the one named, not another.
 // expect: well formed
-#include "app/builder.h"
+#include "builder.h"
 #include "pages/pagedef.h"
 #include "physics/plates.h"
 
