@@ -1,7 +1,7 @@
 // The pages of the course, one module each, in catalogue order.
 #pragma once
 
-#include "../app/pagedef.h"
+#include "pagedef.h"
 
 namespace Capacitores::Pages {
 

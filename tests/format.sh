@@ -17,7 +17,7 @@ if [ -z "$format" ]; then
     exit 77
 fi
 cd "$source_dir" || exit 1
-files=$(find app pages exercise physics teacher tests tools bench fuzz -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
+files=$(find app course widgets families laboratory resultsheet pages exercise physics teacher tests tools bench fuzz -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
 # shellcheck disable=SC2086 # one word per file; the names hold no blanks
 if ! "$format" --dry-run -Werror $files; then
     echo "Some sources are not formatted: run $format -i on them." >&2

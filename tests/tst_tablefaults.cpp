@@ -3,6 +3,7 @@
 // fault is planted in a copy of this program (a child process), which must
 // end on that message rather than show a page with a hole in it.
 #include "course.h"
+#include "familyregistry.h"
 #include "look.h"
 #include "page.h"
 #include "pages/pages.h"

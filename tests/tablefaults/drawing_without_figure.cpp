@@ -1,6 +1,6 @@
 // A drawing row that names no figure does not compile.
 // expect: pageTableError_drawingWithoutFigure
-#include "app/pagedef.h"
+#include "pages/pagedef.h"
 
 using namespace Capacitores;
 

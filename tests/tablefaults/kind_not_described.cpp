@@ -1,6 +1,6 @@
 // A new kind of control without a description at all does not compile.
 // expect: kindError_notDescribed
-#include "app/builder.h"
+#include "builder.h"
 
 using namespace Capacitores;
 

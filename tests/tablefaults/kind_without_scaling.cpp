@@ -2,7 +2,7 @@
 // it keeps its own font, but not how it takes the page's scale, does not
 // compile: laid out at 200 % it would stay at its size of 100 %.
 // expect: kindError_saysNotHowItTakesTheScale
-#include "app/builder.h"
+#include "builder.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // A list that starts on an entry it does not have does not compile.
 // expect: pageTableError_startItemIsNotAnEntryOfTheList
-#include "app/pagedef.h"
+#include "pages/pagedef.h"
 #include "physics/plates.h"
 
 using namespace Capacitores;

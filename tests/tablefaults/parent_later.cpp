@@ -1,6 +1,6 @@
 // A control held by a panel that comes later in the table does not compile.
 // expect: pageTableError_parentIsNotAPanelDefinedEarlier
-#include "app/pagedef.h"
+#include "pages/pagedef.h"
 
 using namespace Capacitores;
 

@@ -1,6 +1,6 @@
 // A slider whose read-out row was removed from the table does not compile.
 // expect: pageTableError_readingIsNotALabelDefinedEarlier
-#include "app/pagedef.h"
+#include "pages/pagedef.h"
 #include "physics/plates.h"
 
 using namespace Capacitores;

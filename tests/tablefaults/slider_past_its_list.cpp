@@ -1,7 +1,7 @@
 // A slider that starts on a value its list does not have (one step past its
 // end) does not compile.
 // expect: pageTableError_startIsNotAStepOfTheSlider
-#include "app/pagedef.h"
+#include "pages/pagedef.h"
 #include "physics/plates.h"
 
 using namespace Capacitores;

@@ -1,6 +1,6 @@
 // Two controls of one name do not compile.
 // expect: pageTableError_twoControlsWithOneName
-#include "app/pagedef.h"
+#include "pages/pagedef.h"
 
 using namespace Capacitores;
 

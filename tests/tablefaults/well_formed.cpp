@@ -1,7 +1,7 @@
 // The rows above, mended, compile: each fault is the one named, not another.
 // expect: well formed
-#include "app/builder.h"
-#include "app/pagedef.h"
+#include "builder.h"
+#include "pages/pagedef.h"
 #include "physics/plates.h"
 
 using namespace Capacitores;
