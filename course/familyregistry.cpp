@@ -7,7 +7,6 @@
 #include "practicepage.h"
 #include "resultpage.h"
 #include "theorypage.h"
-#include "topicpage.h"
 #include "truefalsepage.h"
 #include "typedanswerpage.h"
 
@@ -38,9 +37,9 @@ std::unique_ptr<Page> createPage(const PageDef &definition, PageHost &course)
             [&](const TheoryBar &bar) -> Made {
                 return std::make_unique<TheoryPage>(definition, bar, course);
             },
-            [&](const TopicBack &back) -> Made {
-                return std::make_unique<TopicPage>(definition, back, course);
-            },
+            // The way back is a row of the page's table, and the course's
+            // routes take it: a plain page.
+            [&](const TopicBack &) -> Made { return std::make_unique<Page>(definition, course); },
             [&](const TrueFalseQuestion &question) -> Made {
                 return std::make_unique<TrueFalsePage>(definition, question, course);
             },

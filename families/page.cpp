@@ -49,9 +49,7 @@ void Page::build()
         return;
     m_built = true;
     Builder builder(*this);
-    buildBefore(builder);
     builder.addAll(m_definition.page.controls.rows());
-    buildAfter(builder);
     builder.finish();
     built();
     // A page made while the course is zoomed takes the course's size.
@@ -82,8 +80,6 @@ void Page::showBuiltControls()
         focusNextChild();
 }
 
-void Page::buildBefore(Builder &) {}
-void Page::buildAfter(Builder &) {}
 void Page::built() {}
 void Page::laidOut() {}
 

@@ -110,9 +110,6 @@ Q_SIGNALS:
     void closed();
 
 protected:
-    // Family controls created before and after the page's own table.
-    virtual void buildBefore(Builder &builder);
-    virtual void buildAfter(Builder &builder);
     // Once every control is built: the family finds the controls it works
     // with, and a page without one stops the program (need(), tableFault()),
     // before the page is ever shown.

@@ -1,6 +1,5 @@
 #include "resultpage.h"
 
-#include "builder.h"
 #include "resultsheetdialog.h"
 
 #include <QAbstractButton>
@@ -14,7 +13,7 @@ ResultPage::ResultPage(const PageDef &definition, const ResultCount &result, Pag
 {
 }
 
-void ResultPage::buildAfter(Builder &)
+void ResultPage::built()
 {
     auto *button = need<QAbstractButton>(m_result.button);
     auto *field = need<QLineEdit>(m_result.field);

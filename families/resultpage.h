@@ -19,7 +19,7 @@ public:
     ResultSheetDialog *openSheet();
 
 protected:
-    void buildAfter(Builder &builder) override;
+    void built() override;
 
 private:
     const ResultCount &m_result;

@@ -107,9 +107,12 @@ constexpr Control controls[] = {
      .text = "circuitos de filtro de retificadores.", .font = onBlack, .parent = "Panel2"},
 };
 
+constexpr TopicBack back{};
+constexpr auto table = withTopicBack(controls, back);
+
 extern const PageDef form14 = {
-    .page = {.number = 14, .caption = "Teoria 12", .background = clMaroon, .controls = controls},
-    .family = TopicBack{},
+    .page = {.number = 14, .caption = "Teoria 12", .background = clMaroon, .controls = table},
+    .family = back,
 };
 // clang-format on
 

@@ -34,9 +34,12 @@ constexpr Control controls[] = {
      .font = text},
 };
 
+constexpr TopicBack back{};
+constexpr auto table = withTopicBack(controls, back);
+
 extern const PageDef form15 = {
-    .page = {.number = 15, .caption = "Teoria 13", .background = clMaroon, .controls = controls},
-    .family = TopicBack{},
+    .page = {.number = 15, .caption = "Teoria 13", .background = clMaroon, .controls = table},
+    .family = back,
 };
 // clang-format on
 

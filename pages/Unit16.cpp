@@ -70,9 +70,12 @@ constexpr Control controls[] = {
      .font = text},
 };
 
+constexpr TopicBack back{};
+constexpr auto table = withTopicBack(controls, back);
+
 extern const PageDef form16 = {
-    .page = {.number = 16, .caption = "Teoria 14", .background = clMaroon, .controls = controls},
-    .family = TopicBack{},
+    .page = {.number = 16, .caption = "Teoria 14", .background = clMaroon, .controls = table},
+    .family = back,
 };
 // clang-format on
 

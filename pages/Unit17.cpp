@@ -62,9 +62,12 @@ constexpr Control controls[] = {
      .font = bold(11, clLime)},
 };
 
+constexpr TopicBack back{};
+constexpr auto table = withTopicBack(controls, back);
+
 extern const PageDef form17 = {
-    .page = {.number = 17, .caption = "Teoria 15", .background = clMaroon, .controls = controls},
-    .family = TopicBack{},
+    .page = {.number = 17, .caption = "Teoria 15", .background = clMaroon, .controls = table},
+    .family = back,
 };
 // clang-format on
 

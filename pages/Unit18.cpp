@@ -48,9 +48,12 @@ constexpr Control controls[] = {
      .text = "sas no corpo ou são usadas cores.", .font = text},
 };
 
+constexpr TopicBack back{};
+constexpr auto table = withTopicBack(controls, back);
+
 extern const PageDef form18 = {
-    .page = {.number = 18, .caption = "Teoria 16", .background = clMaroon, .controls = controls},
-    .family = TopicBack{},
+    .page = {.number = 18, .caption = "Teoria 16", .background = clMaroon, .controls = table},
+    .family = back,
 };
 // clang-format on
 

@@ -341,4 +341,20 @@ consteval auto withTheoryBar(const Control (&own)[N], const TheoryBar &bar)
     return joined;
 }
 
+// --- The component pages' way back ---------------------------------------
+
+// The page's own rows, then the small back button in the corner that leads to
+// the topic menu.
+template<std::size_t N>
+consteval auto withTopicBack(const Control (&own)[N], const TopicBack &back)
+{
+    JoinedRows<N + 1> joined;
+    joined.addAll(own);
+    // clang-format off
+    joined.add({.kind = Kind::Button, .name = back.name, .x = 576, .y = 424, .w = 50, .h = 25,
+                .description = "Voltar ao menu de tópicos", .glyph = Glyph::Home, .tab = 1});
+    // clang-format on
+    return joined;
+}
+
 } // namespace Capacitores

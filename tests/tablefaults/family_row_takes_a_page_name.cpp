@@ -1,7 +1,7 @@
 // A row of the family's bar that takes a name the page's own rows use does
 // not compile.
 // expect: pageTableError_twoControlsWithOneName
-#include "app/pagedef.h"
+#include "pages/pagedef.h"
 
 using namespace Capacitores;
 

@@ -1,7 +1,7 @@
 // A choice question whose frame names a label that a second line of its
 // options takes (Label7, the first second line) does not compile.
 // expect: familyRowsError_frameLabelTakenByASecondLine
-#include "app/pagedef.h"
+#include "pages/pagedef.h"
 
 using namespace Capacitores;
 
