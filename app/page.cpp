@@ -355,6 +355,8 @@ void Page::setVisible(bool visible)
     }
     if (visible)
         preparePictures();
+    else
+        m_drawnText.clear(); // a page behind holds no drawn lines
     QWidget::setVisible(visible);
 }
 
