@@ -95,7 +95,7 @@ awk '$1 == "BM_ReadClass/100" { small = $2 } $1 == "BM_ReadClass/1000" { large =
 echo
 echo "== Page, practice and result sheet figures against their targets"
 awk -v pic="$pictures_ms" -v go="$full_go_ms" -v own="$full_go_own_ms" -v empty="$full_empty_ms" -v fsw="$full_switch_ms" -v ffs="$full_first_ms" -v fm="$full_memory" 'BEGIN {
-    printf "full screen   %6.2f ms   (going full screen, the page redrawn, the window manager included; by the course itself %.2f ms; an empty window %.2f ms; target 50 ms)  %s\n", go, own, empty, go <= 50 ? "met" : "MISSED"
+    printf "full screen   %6.2f ms   (going full screen, the page redrawn, the window manager included; by the course itself %.2f ms; an empty window %.2f ms: %.2f x, target 1.2 x)  %s\n", go, own, empty, (empty > 0 ? go / empty : 0), ((empty > 0 && go <= 1.2 * empty) ? "met" : "MISSED")
     printf "  pictures    %6.1f ms   (every picture of the page in front sharp after the change, the slowest page; target 300 ms)  %s\n", pic, pic <= 300 ? "met" : "MISSED"
     printf "  switch      %6.2f ms   (a page seen before; target 16 ms)  %s\n", fsw, fsw <= 16 ? "met" : "MISSED"
     printf "  first       %6.2f ms   (a page never shown before; target 33 ms)  %s\n", ffs, ffs <= 33 ? "met" : "MISSED"

@@ -524,6 +524,8 @@ bool Course::keepOnlyPicturesOf(qreal scale)
     const auto other = [scale](const ScaledPicture &picture) { return picture.second != scale; };
     m_scaledPictures.removeIf(
         [&](QHash<ScaledPicture, QPixmap>::iterator entry) { return other(entry.key()); });
+    m_standIns.removeIf(
+        [&](QHash<ScaledPicture, QPixmap>::iterator entry) { return other(entry.key()); });
     const auto before = m_picturesBeingDrawn.size();
     m_picturesBeingDrawn.removeIf(other);
     return m_picturesBeingDrawn.size() != before;
@@ -563,15 +565,21 @@ QPixmap Course::pictureSoon(const char *asset, qreal scale)
                 if (!m_picturesBeingDrawn.remove(key))
                     return;
                 m_scaledPictures.insert(key, QPixmap::fromImage(image));
+                m_standIns.remove(key);
                 Q_EMIT pictureReady(key.first, key.second);
             });
         });
     }
-    // Meanwhile, the picture of 100 % at the size it will have.
+    // Meanwhile, the picture of 100 % at the size it will have: enlarged once
+    // for the scale, however often the page is laid out until the sharp one
+    // comes (full screen left and taken again meanwhile).
+    if (auto found = m_standIns.constFind(key); found != m_standIns.constEnd())
+        return *found;
     QPixmap stand = picture(asset);
     const QSize size = Art::scaled(Art::naturalSize(asset), scale) * qApp->devicePixelRatio();
     stand = stand.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     stand.setDevicePixelRatio(qApp->devicePixelRatio());
+    m_standIns.insert(key, stand);
     return stand;
 }
 

@@ -167,6 +167,7 @@ private:
     bool keepOnlyPicturesOf(qreal scale);
     QHash<ScaledPicture, QPixmap> m_scaledPictures;
     QSet<ScaledPicture> m_picturesBeingDrawn; // in the background, now
+    QHash<ScaledPicture, QPixmap> m_standIns; // of those being drawn
     View m_view;
     QList<QAction *> m_keys;
     QAction *m_leave = nullptr; // Esc, only in full screen

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QScreen>
@@ -91,6 +92,11 @@ void Page::place(QWidget *widget, const Control &row, Font font, Scaling scaling
     m_placed.push_back({widget, geometry, font, scaling, row.picture, row.text, row.fill});
     if (qobject_cast<QAbstractButton *>(widget))
         widget->installEventFilter(this);
+    // Lines in large letters are drawn once for a layout (paintLargeText()).
+    // A label gone leaves its entry: another at its address is drawn anew
+    // unless it shows the same line in the same letters, the same pixels.
+    if (qobject_cast<QLabel *>(widget) && !row.picture)
+        widget->installEventFilter(this);
     if (row.fill)
         widget->setGeometry(m_fullScreen ? area() : rect());
 }
@@ -168,11 +174,26 @@ void Page::layOut(qreal scale, QPoint origin, bool fillsScreen)
     m_origin = origin;
     m_fullScreen = fillsScreen;
     const qreal dpi = logicalDpiY();
-    setFont(Look::qfont(m_definition.page.font, scale, dpi));
+    // Controls of one size and weight share one font: it is looked up once
+    // for the page, not once for each control (the colour is the palette's).
+    std::vector<std::pair<std::pair<int, bool>, QFont>> fonts;
+    const auto fontOf = [&](Font font) -> const QFont & {
+        const std::pair<int, bool> key(font.px, font.bold);
+        for (const auto &[known, made] : fonts)
+            if (known == key)
+                return made;
+        return fonts.emplace_back(key, Look::qfont(font, scale, dpi)).second;
+    };
+    // A visible page is drawn once, at its new layout, not at each control's
+    // move on the way.
+    const bool drawnAlready = isVisible() && updatesEnabled();
+    if (drawnAlready)
+        setUpdatesEnabled(false);
+    setFont(fontOf(m_definition.page.font));
     for (const ControlPlacement &placed : m_placed) {
         QWidget *widget = placed.widget;
         if (placed.font.isSet())
-            widget->setFont(Look::qfont(placed.font, scale, dpi));
+            widget->setFont(fontOf(placed.font));
         QRect geometry = scaled(placed.geometry, scale);
         if (widget->parentWidget() == this)
             geometry.translate(origin);
@@ -201,6 +222,9 @@ void Page::layOut(qreal scale, QPoint origin, bool fillsScreen)
         }
     }
     laidOut();
+    if (drawnAlready)
+        setUpdatesEnabled(true);
+    drawLargeTextAhead();
 }
 
 void Page::present(const View &view, bool layOutNow)
@@ -317,6 +341,8 @@ void Page::setVisible(bool visible)
     }
     if (visible)
         preparePictures();
+    else
+        m_drawnText.clear(); // a page behind holds no drawn lines
     QWidget::setVisible(visible);
 }
 
@@ -327,8 +353,77 @@ void Page::closeEvent(QCloseEvent *event)
     Q_EMIT closed();
 }
 
+bool Page::drawnAhead(const QLabel *label) const
+{
+    // The raster engine keeps glyphs up to 64 pixels; larger ones are filled
+    // as outlines each time. Only a line straight on the page's plain
+    // background, with nothing beneath it, is drawn ahead: there the copy is
+    // the same pixels as the line drawn in place.
+    const QBrush background = palette().brush(backgroundRole());
+    if (label->parentWidget() != this || label->isHidden() || label->text().isEmpty()
+        || !label->pixmap().isNull() || label->autoFillBackground() || !autoFillBackground()
+        || background.style() != Qt::SolidPattern || !background.isOpaque()
+        || label->fontInfo().pixelSize() * label->devicePixelRatioF() <= 64)
+        return false;
+    for (const QObject *child : children()) {
+        if (child == label)
+            break;
+        const auto *under = qobject_cast<const QWidget *>(child);
+        if (under && !under->isWindow() && !under->isHidden()
+            && under->geometry().intersects(label->geometry()))
+            return false;
+    }
+    return true;
+}
+
+Page::DrawnText Page::drawnKey(const QLabel *label)
+{
+    return {label->text(),      label->font(),
+            label->size(),      label->palette().cacheKey(),
+            label->isEnabled(), {}};
+}
+
+void Page::drawLargeTextAhead()
+{
+    for (const ControlPlacement &placed : m_placed) {
+        auto *label = qobject_cast<QLabel *>(placed.widget);
+        if (!label || placed.picture || !drawnAhead(label))
+            continue;
+        // Kept for the page's one large layout: the line at 100 % is drawn
+        // as always, and the one of the full screen is there again when it
+        // returns.
+        DrawnText key = drawnKey(label);
+        DrawnText &drawn = m_drawnText[label];
+        if (!drawn.pixels.isNull() && drawn.sameAs(key))
+            continue;
+        const qreal ratio = label->devicePixelRatioF();
+        QImage image(label->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(palette().color(backgroundRole()));
+        m_drawingText = true;
+        label->render(&image, QPoint(), QRegion(), {});
+        m_drawingText = false;
+        key.pixels = QPixmap::fromImage(std::move(image));
+        drawn = std::move(key);
+    }
+}
+
+bool Page::paintLargeText(QLabel *label)
+{
+    if (m_drawingText)
+        return false;
+    const auto drawn = m_drawnText.constFind(label);
+    if (drawn == m_drawnText.constEnd() || !drawn->sameAs(drawnKey(label)) || !drawnAhead(label))
+        return false;
+    QPainter(label).drawPixmap(0, 0, drawn->pixels);
+    return true;
+}
+
 bool Page::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Paint)
+        if (auto *label = qobject_cast<QLabel *>(watched))
+            return paintLargeText(label);
     // Enter presses the button that has the focus, as Space does: down while
     // the key is held, clicked when it is let go. Only keys the button itself
     // receives: Enter in a field may move the focus to a button on its way,

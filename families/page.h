@@ -5,6 +5,9 @@
 #include "pagedef.h"
 #include "pagehost.h"
 
+#include <QFont>
+#include <QHash>
+#include <QPixmap>
 #include <QWidget>
 
 #include <memory>
@@ -149,6 +152,28 @@ private:
         const char *asset;
     };
     std::vector<PendingPicture> m_pictures;
+    // Lines in letters too large for the glyph cache, which would otherwise
+    // be filled as outlines at every repaint: drawn once on the page's
+    // background, then copied.
+    struct DrawnText {
+        QString text;
+        QFont font;
+        QSize size;
+        qint64 palette = 0;
+        bool enabled = true;
+        QPixmap pixels;
+        bool sameAs(const DrawnText &o) const
+        {
+            return text == o.text && font == o.font && size == o.size && palette == o.palette
+                && enabled == o.enabled;
+        }
+    };
+    bool drawnAhead(const QLabel *label) const;
+    static DrawnText drawnKey(const QLabel *label);
+    void drawLargeTextAhead();
+    bool paintLargeText(QLabel *label);
+    QHash<const QObject *, DrawnText> m_drawnText;
+    bool m_drawingText = false;
     QPoint m_origin;
     bool m_fullScreen = false;
     bool m_positioned = false;
