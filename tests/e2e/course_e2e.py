@@ -179,7 +179,7 @@ def text_of(acc):
 
 
 def parse_navigation_table(source_dir):
-    with open(os.path.join(source_dir, "app", "navigation.cpp"), encoding="utf-8") as f:
+    with open(os.path.join(source_dir, "course", "navigation.cpp"), encoding="utf-8") as f:
         text = f.read()
     rows = re.findall(r"\{(\d+|Pages::practicePage),\s*\"(BitBtn\d+)\",\s*"
                       r"(\d+|closeMainPage|Pages::practicePage)\}", text)
