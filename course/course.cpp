@@ -283,8 +283,16 @@ void Course::awaitSettling(Page *page)
     if (m_settling)
         page->windowHandle()->installEventFilter(m_settleWatch);
 
-    if (!m_settling)
+    if (!m_settling) {
         runHeldLater();
+        return;
+    }
+    // In full screen the check that holds it there gives its verdict. In a
+    // window, a window manager that never gives the window its size (or a
+    // page minimised before it was first seen) is given as long, after
+    // which keys held act: late, never lost.
+    if (!m_view.fullScreen)
+        QTimer::singleShot(settlingLimitMs, page, [this, page] { release(page); });
 }
 
 void Course::checkSettled()
@@ -781,7 +789,7 @@ void Course::holdFullScreen(Page *page, int tries)
 {
     // The window manager has its say after the window is mapped; what it
     // did is looked at a moment later, a few times.
-    QTimer::singleShot(tries ? 200 : 150, page, [this, page, tries] {
+    QTimer::singleShot(tries ? holdLookMs : firstHoldLookMs, page, [this, page, tries] {
         if (!m_view.fullScreen || front() != page || !page->isVisible() || !page->windowHandle()) {
             release(page);
             return;
@@ -791,7 +799,7 @@ void Course::holdFullScreen(Page *page, int tries)
             checkSettled();
             return;
         }
-        if (!page->windowHandle()->isExposed() && tries < 5) {
+        if (!page->windowHandle()->isExposed() && tries < holdLooks) {
             holdFullScreen(page, tries + 1);
             return;
         }
@@ -812,7 +820,7 @@ void Course::holdFullScreen(Page *page, int tries)
             release(page);
             return;
         }
-        if (tries < 5)
+        if (tries < holdLooks)
             holdFullScreen(page, tries + 1);
         else
             release(page); // what could be done is done: keys held act

@@ -131,8 +131,14 @@ private:
     bool movedByStudent(const Page *page) const;
     static QPoint topMiddle(const QRect &window);
     // Checks that a full-screen page fills its screen once the window
-    // manager had its say, and mends it where it did not.
+    // manager had its say, and mends it where it did not: a first look, then
+    // a few more, after which what could be done is done.
     void holdFullScreen(Page *page, int tries = 0);
+    static constexpr int firstHoldLookMs = 150;
+    static constexpr int holdLookMs = 200;
+    static constexpr int holdLooks = 5;
+    // As long as a window's change is waited for before keys held act.
+    static constexpr int settlingLimitMs = firstHoldLookMs + holdLooks * holdLookMs;
     // In full screen only the page in front is seen: those beneath are put
     // out of sight, which spares the memory of their screen-sized windows,
     // and come back as they were when full screen ends or the page in front
