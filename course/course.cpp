@@ -303,11 +303,16 @@ void Course::checkSettled()
         release(m_settling);
 }
 
-void Course::release(const Page *page)
+void Course::release(Page *page)
 {
     if (page != m_settling)
         return;
     m_settling = nullptr;
+    // A page going full screen is laid out as its window takes the screen's
+    // size; where the toolkit folded that resize into another one, it is
+    // laid out here, before any key held acts on it.
+    if (m_view.fullScreen && page->isVisible())
+        page->present(here());
     runHeld();
 }
 

@@ -153,7 +153,7 @@ private:
     void awaitSettling(Page *page);
     bool isSettled(const Page *page) const;
     void checkSettled();
-    void release(const Page *page);
+    void release(Page *page);
     void runHeldLater();
     void runHeld();
     // Where the held keys leave the course: full screen or not.

@@ -235,8 +235,16 @@ void Page::present(const View &view, bool layOutNow)
     auto [scale, origin] = view.fullScreen ? fitTo(screen->geometry().size())
                                            : std::pair<qreal, QPoint>(view.zoom, QPoint());
     const bool leaving = m_fullScreen && !view.fullScreen;
-    if (!qFuzzyCompare(scale, this->scale()) || origin != m_origin || leaving
-        || view.fullScreen != m_fullScreen || (m_layoutDue && layOutNow)) {
+    // A window on the screen that is about to fill it keeps its layout until
+    // the window manager has given it the screen's size, and its resize lays
+    // it out: laid out now, it would be drawn at the full screen's scale in
+    // its old size, cropped, only to be drawn again a moment later.
+    const bool untilFilled = view.fullScreen && !m_fullScreen && m_built && layOutNow && isVisible()
+        && !view.sizeItself && size() != screen->geometry().size();
+    if (untilFilled) {
+        m_fullScreen = true;
+    } else if (!qFuzzyCompare(scale, this->scale()) || origin != m_origin || leaving
+               || view.fullScreen != m_fullScreen || (m_layoutDue && layOutNow)) {
         if (m_built && layOutNow) {
             layOut(scale, origin, view.fullScreen);
             m_layoutDue = false;
@@ -452,10 +460,11 @@ bool Page::eventFilter(QObject *watched, QEvent *event)
 
 void Page::resizeEvent(QResizeEvent *event)
 {
-    // A full-screen window that the window manager gave a screen's new size
-    // (a projector switching its resolution) is laid out for that size; the
-    // sizes a window passes through on its way out of full screen and back
-    // (the page's size at a zoom) are not a screen's.
+    // A window that the window manager gave its screen's size on going full
+    // screen, or a screen's new size (a projector switching its resolution),
+    // is laid out for that size; the sizes a window passes through on its way
+    // out of full screen and back (the page's size at a zoom) are not a
+    // screen's.
     const bool aWindowsSize = std::ranges::any_of(
         View::zooms, [&](qreal zoom) { return event->size() == designSize(zoom); });
     if (m_fullScreen && m_built && !m_layoutDue && isVisible() && !aWindowsSize) {

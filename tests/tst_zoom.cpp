@@ -171,6 +171,11 @@ void ZoomTest::fullScreenFillsTheScreen()
 {
     press({Qt::Key_F11});
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    // Laid out once its window has the screen's size: never drawn at the
+    // screen's scale in the window it had, cropped.
+    if (page(1)->size() != screen)
+        QCOMPARE(page(1)->scale(), 1.0);
+    QTRY_VERIFY(!m_course->settling());
     const auto [scale, origin] = page(1)->fitTo(screen);
     QCOMPARE(page(1)->scale(), scale);
     QCOMPARE(page(1)->area().topLeft(), origin);
