@@ -1,5 +1,6 @@
 // The shared look: glyph halves and their key colour, the glyph button's
-// layout, and the panel's caption as its accessible name.
+// layout, the panel's caption as its accessible name, and bevels and frames
+// magnified for the page's scale.
 #include "bevelpanel.h"
 #include "glyphbutton.h"
 #include "glyphs.h"
@@ -7,6 +8,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 
 using namespace Capacitores;
@@ -26,7 +31,65 @@ private Q_SLOTS:
     void glyphButtonCentresThePair_data();
     void glyphButtonCentresThePair();
     void panelCaptionIsItsName();
+    void magnifiedPartsKeepTheirState_data();
+    void magnifiedPartsKeepTheirState();
 };
+
+namespace {
+
+// A bevel or frame the style draws at 100 % and magnifies, in one state.
+struct Part {
+    QStyle::PrimitiveElement element;
+    QStyle::State state;
+    int lineWidth = -1; // a frame's
+    bool red = false;   // another palette: red buttons and fields
+};
+
+const std::vector<std::pair<const char *, Part>> &parts()
+{
+    using S = QStyle;
+    static const std::vector<std::pair<const char *, Part>> list = {
+        {"button", {S::PE_PanelButtonCommand, S::State_Enabled | S::State_Raised}},
+        {"button pressed", {S::PE_PanelButtonCommand, S::State_Enabled | S::State_Sunken}},
+        {"button on", {S::PE_PanelButtonCommand, S::State_Enabled | S::State_On}},
+        {"button of another colour",
+         {S::PE_PanelButtonCommand, S::State_Enabled | S::State_Raised, -1, true}},
+        {"focus rectangle",
+         {S::PE_FrameFocusRect, S::State_Enabled | S::State_KeyboardFocusChange}},
+        {"frame sunken", {S::PE_Frame, S::State_Enabled | S::State_Sunken, 2}},
+        {"frame raised", {S::PE_Frame, S::State_Enabled | S::State_Raised, 2}},
+        {"field", {S::PE_PanelLineEdit, S::State_Enabled | S::State_Sunken, 2}},
+        {"field of another colour",
+         {S::PE_PanelLineEdit, S::State_Enabled | S::State_Sunken, 2, true}},
+    };
+    return list;
+}
+
+QImage drawn(const Part &part, const QWidget &at)
+{
+    // Style options have no virtual destructor: each kind is its own object.
+    QStyleOptionFrame frame;
+    frame.lineWidth = part.lineWidth;
+    QStyleOptionFocusRect focus;
+    QStyleOptionButton button;
+    QStyleOption *option = part.lineWidth >= 0      ? &frame
+        : part.element == QStyle::PE_FrameFocusRect ? static_cast<QStyleOption *>(&focus)
+                                                    : &button;
+    option->initFrom(&at);
+    option->state = part.state;
+    option->rect = QRect(3, 2, 214, 60);
+    if (part.red) {
+        option->palette.setColor(QPalette::Button, Qt::red);
+        option->palette.setColor(QPalette::Base, Qt::red);
+    }
+    QImage image(220, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    at.style()->drawPrimitive(part.element, option, &painter, &at);
+    return image;
+}
+
+} // namespace
 
 void LookTest::glyphHalves_data()
 {
@@ -227,6 +290,31 @@ void LookTest::panelCaptionIsItsName()
     QCOMPARE(panel.accessibleName(), QStringLiteral("CORRETO!!!"));
     panel.setCaption(QStringLiteral("ERRADO!!!"));
     QCOMPARE(panel.accessibleName(), QStringLiteral("ERRADO!!!"));
+}
+
+void LookTest::magnifiedPartsKeepTheirState_data()
+{
+    QTest::addColumn<int>("index");
+    for (size_t i = 0; i < parts().size(); ++i)
+        QTest::newRow(parts()[i].first) << int(i);
+}
+
+void LookTest::magnifiedPartsKeepTheirState()
+{
+    // Magnified once and copied from then on: a part in one state or colour
+    // is never the copy of another of the same size.
+    QFETCH(int, index);
+    QWidget at;
+    Look::setScale(&at, 2.38);
+    const Part &part = parts()[size_t(index)].second;
+    QPixmapCache::clear();
+    const QImage afresh = drawn(part, at);
+    QPixmapCache::clear();
+    for (const auto &[name, other] : parts())
+        if (&other != &part)
+            drawn(other, at);
+    QCOMPARE(drawn(part, at), afresh);
+    QCOMPARE(drawn(part, at), afresh);
 }
 
 QTEST_MAIN(LookTest)

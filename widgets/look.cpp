@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
@@ -343,9 +345,31 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        magnify(option, painter, scale, [&](const QStyleOption *small, QPainter *p) {
+        const auto drawAtHundred = [&](const QStyleOption *small, QPainter *p) {
             QProxyStyle::drawPrimitive(element, small, p, widget);
-        });
+        };
+        // The same part in the same state looks the same wherever it stands:
+        // magnified once, it is copied from then on.
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        const QString key = magnifiedKey(element, option, scale, ratio);
+        if (key.isEmpty()) {
+            magnify(option, painter, scale, drawAtHundred);
+            return;
+        }
+        QPixmap magnified;
+        if (!QPixmapCache::find(key, &magnified)) {
+            QImage image(option->rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            {
+                QPainter p(&image);
+                auto at = copyAt(option, QRect(QPoint(), option->rect.size()), 1);
+                magnify(at.get(), &p, scale, drawAtHundred);
+            }
+            magnified = QPixmap::fromImage(std::move(image));
+            QPixmapCache::insert(key, magnified);
+        }
+        painter->drawPixmap(option->rect.topLeft(), magnified);
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
@@ -433,6 +457,37 @@ private:
         case PE_FrameTabWidget: return true;
         default: return false;
         }
+    }
+
+    // What a magnified part's pixels depend on; none for a part too large
+    // to be worth keeping (a panel filling the page).
+    static QString magnifiedKey(PrimitiveElement element, const QStyleOption *option, qreal scale,
+                                qreal ratio)
+    {
+        const QSize size = option->rect.size();
+        if (size.isEmpty() || qint64(size.width()) * size.height() > 512 * 512)
+            return {};
+        QString key = QStringLiteral("capacitores-magnified-%1-%2x%3-%4-%5-%6-%7-%8-%9")
+                          .arg(int(element))
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(scale)
+                          .arg(ratio)
+                          .arg(int(option->state))
+                          .arg(int(option->direction))
+                          .arg(option->palette.cacheKey())
+                          .arg(int(option->palette.currentColorGroup()));
+        if (auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option))
+            key += QStringLiteral("-f%1-%2-%3-%4")
+                       .arg(frame->lineWidth)
+                       .arg(frame->midLineWidth)
+                       .arg(int(frame->features))
+                       .arg(int(frame->frameShape));
+        else if (auto *button = qstyleoption_cast<const QStyleOptionButton *>(option))
+            key += QStringLiteral("-b%1").arg(int(button->features));
+        else if (auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option))
+            key += QStringLiteral("-r%1").arg(focus->backgroundColor.rgba());
+        return key;
     }
 
     template<class Draw>
