@@ -5,13 +5,15 @@
 #include "coursebench.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QSet>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 using Capacitores::Course;
 using Capacitores::Page;
@@ -37,55 +39,86 @@ QSize screenSize()
     return QGuiApplication::primaryScreen()->geometry().size();
 }
 
-// Full screen from a window, until the page is drawn again at the screen's
-// size (its zoomed pictures stand in enlarged until they are drawn sharp).
-// The window manager grants the screen's size: the time the course itself
-// takes, laying the page out and drawing it, is own_ms.
+// Watches a window for its first frame drawn at a size. The event loop hands
+// control back once the paint event has been handled: the frame is drawn and
+// on its way to the screen.
+class FrameWatch : public QObject
+{
+public:
+    explicit FrameWatch(QWidget *window)
+        : m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+    void expect(QSize size)
+    {
+        m_size = size;
+        m_drawn = false;
+    }
+    bool drawn() const { return m_drawn; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The whole window: not a part of it updated on the way.
+        if (watched == m_window && event->type() == QEvent::Paint && m_window->size() == m_size
+            && static_cast<QPaintEvent *>(event)->region() == QRegion(m_window->rect()))
+            m_drawn = true;
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QSize m_size;
+    bool m_drawn = false;
+};
+
+// Full screen from a window, until the page's first frame at the screen's
+// size is drawn (its zoomed pictures stand in enlarged until they are drawn
+// sharp). The window manager grants the screen's size; the page is laid out
+// when it has it, and drawn. Measured against BM_EmptyWindowFullScreen, the
+// two repeated in turns (bench/run.sh), so that both see the same machine.
 void BM_GoFullScreen(benchmark::State &state)
 {
     Course course;
     showAndSettle(course, 1);
     Page *page = course.buildPage(1);
     course.buildAll();
-    double own = 0;
+    FrameWatch frames(page);
     for (auto _ : state) {
         state.PauseTiming();
         course.setFullScreen(false);
         settle([page] { return !page->isFullScreen() && page->size() == page->designSize(); });
+        frames.expect(screenSize());
         state.ResumeTiming();
-        QElapsedTimer clock;
-        clock.start();
         course.setFullScreen(true);
-        own += clock.nsecsElapsed();
-        settle([page] { return page->size() == screenSize(); });
-        clock.restart();
-        page->repaint();
-        own += clock.nsecsElapsed();
+        settle([&frames] { return frames.drawn(); });
     }
     state.counters["scale"] = page->scale();
-    state.counters["own_ms"] = own / 1e6 / double(state.iterations());
 }
-BENCHMARK(BM_GoFullScreen)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_GoFullScreen)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // The same for an empty window of the page's size: what the window manager
-// takes to grant a full screen, with nothing of the course's in it.
+// takes to grant a full screen and the toolkit to draw the window's first
+// frame at its new size, with nothing of the course's in it.
 void BM_EmptyWindowFullScreen(benchmark::State &state)
 {
     QWidget window;
     window.resize(632, 453);
     window.show();
     settle([&window] { return window.isActiveWindow(); });
+    FrameWatch frames(&window);
     for (auto _ : state) {
         state.PauseTiming();
         window.setWindowState(Qt::WindowNoState);
         settle([&window] { return !window.isFullScreen() && window.size() == QSize(632, 453); });
+        frames.expect(screenSize());
         state.ResumeTiming();
         window.setWindowState(Qt::WindowFullScreen);
-        settle([&window] { return window.size() == screenSize(); });
-        window.repaint();
+        settle([&frames] { return frames.drawn(); });
     }
 }
-BENCHMARK(BM_EmptyWindowFullScreen)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_EmptyWindowFullScreen)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // The four changes of the course's size, each from the state it starts
 // from, until the page in front is drawn at its new size: with only the main
@@ -239,6 +272,27 @@ void BM_FullScreenSwitch(benchmark::State &state)
     Capacitores::Bench::cycle(state, course, walk());
 }
 BENCHMARK(BM_FullScreenSwitch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The yardstick of a switch in full screen: a page seen before has let go of
+// its window, so each switch maps a new window of the screen's size, whose
+// buffer is new, and lets the one before go. Here an empty window does the
+// same, until its first frame is drawn and it is active.
+void BM_FullScreenEmptyWindow(benchmark::State &state)
+{
+    std::unique_ptr<QWidget> before;
+    for (auto _ : state) {
+        auto window = std::make_unique<QWidget>();
+        window->setGeometry(QRect(QPoint(), screenSize()));
+        window->setWindowState(Qt::WindowFullScreen);
+        FrameWatch frames(window.get());
+        frames.expect(screenSize());
+        window->show();
+        window->activateWindow();
+        settle([&frames, &window] { return frames.drawn() && window->isActiveWindow(); });
+        before = std::move(window);
+    }
+}
+BENCHMARK(BM_FullScreenEmptyWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // A page never shown before, full screen: laid out at the screen's scale as
 // it comes, its pictures enlarged until they are drawn sharp.

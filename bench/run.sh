@@ -31,13 +31,19 @@ bench/startup.sh --runs "$runs" build/bench/capacitores-startup "$PWD/build/capa
 
 # Going full screen is the window manager's to grant: measured with it, on
 # the display of 1920 x 1080, as a classroom projector would show the course.
+# The course and the empty window take turns, nine times each in a random
+# order, and their medians are compared: on a shared machine a single run of
+# each would as often compare two different loads as the two programs.
 echo
-echo "== Full screen on the display of 1920 x 1080 (Google Benchmark)"
-going=$(./build/bench/capacitores-bench-fullscreen --benchmark_filter='BM_(Go|EmptyWindow)FullScreen' 2>/dev/null | sed -n '/^Benchmark/,$p')
+echo "== Full screen on the display of 1920 x 1080 (Google Benchmark, medians of 9 in turns)"
+going=$(./build/bench/capacitores-bench-fullscreen --benchmark_filter='BM_(Go|EmptyWindow)FullScreen' \
+    --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true 2>/dev/null | sed -n '/^Benchmark/,$p')
 echo "$going"
-full_go_ms=$(echo "$going" | awk '$1 ~ /^BM_GoFullScreen/ { print $2; exit }')
-full_empty_ms=$(echo "$going" | awk '$1 ~ /^BM_EmptyWindowFullScreen/ { print $2; exit }')
-full_go_own_ms=$(echo "$going" | sed -n 's/.*own_ms=\([0-9.]*\).*/\1/p')
+full_go_ms=$(echo "$going" | awk '$1 ~ /^BM_GoFullScreen.*_median$/ { print $2; exit }')
+full_empty_ms=$(echo "$going" | awk '$1 ~ /^BM_EmptyWindowFullScreen.*_median$/ { print $2; exit }')
+full_go_cpu_ms=$(echo "$going" | awk '$1 ~ /^BM_GoFullScreen.*_median$/ { print $4; exit }')
+full_empty_cpu_ms=$(echo "$going" | awk '$1 ~ /^BM_EmptyWindowFullScreen.*_median$/ { print $4; exit }')
 
 # Every picture of a picture-heavy page sharp after going full screen or a
 # zoom, with the window manager, the slowest page and change counted.
@@ -48,9 +54,10 @@ pictures_ms=$(echo "$pictures" | awk '$1 ~ /^BM_PicturesSharp/ && $2 > worst { w
 # Switching pages is the program's own work: measured without a window
 # manager, whose round trips for each activation would dominate it.
 stop_window_manager
-full=$(./build/bench/capacitores-bench-fullscreen --benchmark_filter='BM_FullScreen(Switch|FirstShow)' 2>/dev/null | sed -n '/^Benchmark/,$p' | tail -n +3)
+full=$(./build/bench/capacitores-bench-fullscreen --benchmark_filter='BM_FullScreen(Switch|EmptyWindow|FirstShow)' 2>/dev/null | sed -n '/^Benchmark/,$p' | tail -n +3)
 echo "$full"
 full_switch_ms=$(echo "$full" | awk '$1 ~ /^BM_FullScreenSwitch/ { print $2; exit }')
+full_window_ms=$(echo "$full" | awk '$1 ~ /^BM_FullScreenEmptyWindow/ { print $2; exit }')
 full_first_ms=$(echo "$full" | awk '$1 ~ /^BM_FullScreenFirstShow/ { print $2; exit }')
 full_memory=$(./build/bench/capacitores-bench-fullscreen --benchmark_filter=BM_FullScreenMemory 2>/dev/null | sed -n 's/.*peak_MiB=\([0-9.]*\).*/\1/p')
 
@@ -94,10 +101,10 @@ awk '$1 == "BM_ReadClass/100" { small = $2 } $1 == "BM_ReadClass/1000" { large =
 
 echo
 echo "== Page, practice and result sheet figures against their targets"
-awk -v pic="$pictures_ms" -v go="$full_go_ms" -v own="$full_go_own_ms" -v empty="$full_empty_ms" -v fsw="$full_switch_ms" -v ffs="$full_first_ms" -v fm="$full_memory" 'BEGIN {
-    printf "full screen   %6.2f ms   (going full screen, the page redrawn, the window manager included; by the course itself %.2f ms; an empty window %.2f ms: %.2f x, target 1.2 x)  %s\n", go, own, empty, (empty > 0 ? go / empty : 0), ((empty > 0 && go <= 1.2 * empty) ? "met" : "MISSED")
+awk -v pic="$pictures_ms" -v go="$full_go_ms" -v empty="$full_empty_ms" -v gocpu="$full_go_cpu_ms" -v emptycpu="$full_empty_cpu_ms" -v fsw="$full_switch_ms" -v fwin="$full_window_ms" -v ffs="$full_first_ms" -v fm="$full_memory" 'BEGIN {
+    printf "full screen   %6.2f ms   (going full screen, the page redrawn, the window manager included; an empty window %.2f ms: %.2f x, target 1.2 x; in processor time %.2f x)  %s\n", go, empty, (empty > 0 ? go / empty : 0), (emptycpu > 0 ? gocpu / emptycpu : 0), ((empty > 0 && go <= 1.2 * empty) ? "met" : "MISSED")
     printf "  pictures    %6.1f ms   (every picture of the page in front sharp after the change, the slowest page; target 300 ms)  %s\n", pic, pic <= 300 ? "met" : "MISSED"
-    printf "  switch      %6.2f ms   (a page seen before; target 16 ms)  %s\n", fsw, fsw <= 16 ? "met" : "MISSED"
+    printf "  switch      %6.2f ms   (a page seen before, its window made again; target 16 ms; an empty window as large as the screen shown so %.2f ms: %.2f x)  %s\n", fsw, fwin, (fwin > 0 ? fsw / fwin : 0), fsw <= 16 ? "met" : "MISSED"
     printf "  first       %6.2f ms   (a page never shown before; target 33 ms)  %s\n", ffs, ffs <= 33 ? "met" : "MISSED"
     printf "  memory      %6.1f MiB  (every page seen full screen; target < 120 MiB)  %s\n", fm, fm < 120 ? "met" : "MISSED"
 }'
