@@ -239,8 +239,8 @@ void Page::present(const View &view, bool layOutNow)
     // the window manager has given it the screen's size, and its resize lays
     // it out: laid out now, it would be drawn at the full screen's scale in
     // its old size, cropped, only to be drawn again a moment later.
-    const bool untilFilled = view.fullScreen && !m_fullScreen && m_built && layOutNow && isVisible()
-        && !view.sizeItself && size() != screen->geometry().size();
+    const bool untilFilled = view.fullScreen && !m_fullScreen && m_built && !m_layoutDue
+        && layOutNow && isVisible() && !view.sizeItself && size() != screen->geometry().size();
     if (untilFilled) {
         m_fullScreen = true;
     } else if (!qFuzzyCompare(scale, this->scale()) || origin != m_origin || leaving
